@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -115,6 +116,28 @@ void layoutOnly(benchmark::State& state, bool pie) {
     }
 }
 
+// Frames of a bar chart of a million records zoomed to a view, as the window redraws them
+// after a wheel turn: layout and paint from the values pass made with the data. The argument
+// picks the view: 0 every group, 1 the middle tenth, 2 one group in the middle.
+void BM_ZoomedBar(benchmark::State& state) {
+    constexpr int kRecords = 1000000;
+    const Chart& chart = cachedChart(false, kRecords);
+    const ChartModel& model = chart.model();
+    const ChartValues values = scanChartValues(model);
+    const std::optional<ViewRange> views[] = {std::nullopt, ViewRange{450000, 549999},
+                                              ViewRange{500000, 500000}};
+    const std::optional<ViewRange> view = views[state.range(0)];
+    const FontTextMetrics metrics(chart.font());
+    QImage image(kFrame, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const ChartGeometry geometry =
+            layoutChart(model, values, QRectF(QPointF(0, 0), QSizeF(kFrame)), metrics, view);
+        QPainter painter(&image);
+        paintChart(painter, geometry, chart.font());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_FirstFrameBar(benchmark::State& state) {
     firstFrame(state, false);
 }
@@ -142,6 +165,7 @@ BENCHMARK(BM_RedrawBar)->CHART_SIZES;
 BENCHMARK(BM_RedrawPie)->CHART_SIZES;
 BENCHMARK(BM_LayoutBar)->CHART_SIZES;
 BENCHMARK(BM_LayoutPie)->CHART_SIZES;
+BENCHMARK(BM_ZoomedBar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,7 +20,15 @@ void Chart::setChartData(DataArray&& table) {
     values_ = {};  // never describes other data, even when the pass below fails
     values_ = scanChartValues(model_);
     valuesRevision_ = model_.revision();
+    view_.reset();
     update();
+}
+
+void Chart::setView(const std::optional<ViewRange>& view) {
+    if (view != view_) {
+        view_ = view;
+        update();
+    }
 }
 
 void Chart::setShowLegend(bool show) {
@@ -58,12 +66,14 @@ const ChartValues& Chart::valuesToDraw() const {
 }
 
 const ChartGeometry& Chart::chartGeometry() const {
-    if (geometryRevision_ != model_.revision() || geometrySize_ != size()) {
+    if (geometryRevision_ != model_.revision() || geometrySize_ != size() ||
+        geometryView_ != view_) {
         const ChartValues& values = valuesToDraw();
         geometry_ = layoutChart(model_, values, QRectF(QPointF(0, 0), QSizeF(size())),
-                                FontTextMetrics(font_));
+                                FontTextMetrics(font_), view_);
         geometrySize_ = size();
         geometryRevision_ = model_.revision();
+        geometryView_ = view_;
     }
     return geometry_;
 }

@@ -11,6 +11,7 @@
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
 #include "chartlib/model/object_model.h"
+#include "chartlib/view/view_range.h"
 
 namespace ChartLib {
 
@@ -35,6 +36,11 @@ public:
     void Move(float left, std::int16_t top, float width, float height);
 
     const ChartModel& model() const { return model_; }
+
+    // The groups a bar chart shows; none (the first frame) shows every group. New data shows
+    // every group again. Held to the groups when laid out; a pie ignores it.
+    const std::optional<ViewRange>& view() const { return view_; }
+    void setView(const std::optional<ViewRange>& view);
 
     // The frame at the current size: what the widget and every export draw, and what
     // descriptions and hit tests read. Laid out again only after the size or a setting changed.
@@ -65,6 +71,8 @@ private:
     mutable ChartGeometry geometry_;
     mutable QSize geometrySize_;
     mutable std::optional<std::uint64_t> geometryRevision_;
+    std::optional<ViewRange> view_;
+    mutable std::optional<ViewRange> geometryView_;
 };
 
 }  // namespace ChartLib

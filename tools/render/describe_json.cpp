@@ -86,9 +86,20 @@ void writeSeries(JsonWriter& json, const ChartLib::ChartModel& model, int series
     json.endObject();
 }
 
+void writeView(JsonWriter& json, const ChartLib::ViewRange& view) {
+    json.key("view");
+    json.beginObject();
+    json.key("first");
+    json.integer(view.first + 1);
+    json.key("last");
+    json.integer(view.last + 1);
+    json.endObject();
+}
+
 }  // namespace
 
-std::string describeChart(const ChartLib::ChartModel& model, const QString& caption) {
+std::string describeChart(const ChartLib::ChartModel& model, const QString& caption,
+                          const std::optional<ChartLib::ViewRange>& view) {
     JsonWriter json;
     json.reserve(256 + static_cast<std::size_t>(model.seriesCount()) * 400 +
                  static_cast<std::size_t>(model.rowCount()) * 400);
@@ -113,6 +124,9 @@ std::string describeChart(const ChartLib::ChartModel& model, const QString& capt
         writeSeries(json, model, series);
     }
     json.endArray();
+    if (view) {
+        writeView(json, *view);
+    }
     json.endObject();
     return json.take() + '\n';
 }

@@ -19,11 +19,13 @@ namespace {
 constexpr const char* kProgram = "chartview-render";
 constexpr const char* kUsage =
     "usage: chartview-render [-o FILE.png|.svg|.pdf] [--size WxH] [--scale F] [--describe] "
-    "[--] ARGUMENT-TEXT\n"
+    "[--range FIRST:LAST] [--] ARGUMENT-TEXT\n"
     "\n"
     "Loads ARGUMENT-TEXT as chartview does and, without a display, writes the chart the\n"
     "window shows at a client area of WxH logical pixels (default 779x530) to FILE, and/or\n"
     "prints it as JSON (--describe). --scale sets a PNG's device pixel ratio (default 1).\n"
+    "--range draws only groups FIRST..LAST of a bar chart (numbered from 1 in file order),\n"
+    "as the window shows them zoomed in.\n"
     "Exit statuses as chartview's; 64 also for unusable options.\n";
 
 int usageError(const std::string& message) {
@@ -42,7 +44,7 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
             }
         }
         if (options.describe) {
-            const std::string json = chartview::describeChart(chart.model(), caption);
+            const std::string json = chartview::describeChart(chart.model(), caption, chart.view());
             if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() ||
                 std::fflush(stdout) != 0) {
                 return chartview::LoadFailure{chartview::ExitStatus::IoError,
@@ -72,6 +74,15 @@ int render(const chartview::RenderOptions& options, const chartview::LaunchField
         // What the window's resize handling does at this client size.
         chart.Move(0, 0, static_cast<float>(ChartLib::pixelsToTwips(options.size.width())),
                    static_cast<float>(ChartLib::pixelsToTwips(options.size.height())));
+        if (options.range) {
+            // Checked again against the groups read: the file may have changed since its
+            // length was taken.
+            const std::int64_t groups = chart.model().rowCount();
+            if (options.range->last > groups) {
+                return usageError(chartview::rangeOutsideMessage(*options.range, groups));
+            }
+            chart.setView(ChartLib::ViewRange{options.range->first - 1, options.range->last - 1});
+        }
         outcome = writeOutputs(options, chart, caption);
     }
     return outcome ? chartview::reportFailure(kProgram, *outcome) : 0;
@@ -95,6 +106,11 @@ int main(int argc, char** argv) {
     const auto fields = chartview::LaunchFields::split(options.argumentText);
     if (!fields) {
         return static_cast<int>(chartview::ExitStatus::Usage);
+    }
+    if (options.range) {
+        if (const auto misfit = chartview::rangeMisfit(*options.range, *fields)) {
+            return usageError(*misfit);
+        }
     }
     return render(options, *fields);
 }

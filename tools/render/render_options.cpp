@@ -80,6 +80,12 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
             if (!parseScale(argv[++i], options.scale)) {
                 return OptionError{"--scale: expected a number above 0, at most 8"};
             }
+        } else if (arg == "--range" && hasValue) {
+            options.range = parseGroupRange(argv[++i]);
+            if (!options.range) {
+                return OptionError{
+                    "--range: expected FIRST:LAST, group numbers from 1, FIRST <= LAST"};
+            }
         } else if (arg.size() > 1 && arg[0] == '-') {
             return OptionError{"unknown option or missing value: " + std::string(arg)};
         } else {

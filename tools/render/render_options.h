@@ -3,8 +3,11 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <variant>
+
+#include "render/range_option.h"
 
 namespace chartview {
 
@@ -15,6 +18,9 @@ struct RenderOptions {
     double scale = 1.0;        // device pixel ratio of a PNG
     bool describe = false;     // print the chart as JSON
     std::string argumentText;  // the remaining arguments joined by single spaces
+
+    // The groups drawn (--range); none: every group.
+    std::optional<GroupRangeOption> range;
 };
 
 enum class RenderRequest { Help, Version };
@@ -24,8 +30,9 @@ struct OptionError {
     std::string message;
 };
 
-// Reads `-o FILE`, `--size WxH`, `--scale F`, `--describe`, `--help`, `--version` and `--`
-// (which ends the options); the arguments after them make the argument text.
+// Reads `-o FILE`, `--size WxH`, `--scale F`, `--describe`, `--range FIRST:LAST`, `--help`,
+// `--version` and `--` (which ends the options); the arguments after them make the argument
+// text. Whether a range fits the chart is known only from the data file (see rangeMisfit).
 std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(int argc,
                                                                            const char* const* argv);
 

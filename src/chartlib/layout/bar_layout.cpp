@@ -32,12 +32,14 @@ void addLines(BarGeometry& bars, const std::vector<double>& tickYs, const ValueS
 }  // namespace
 
 BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const QRectF& free,
-                       const TextMetrics& metrics) {
+                       const TextMetrics& metrics, std::optional<ViewRange> shown) {
     BarGeometry bars;
     if (!(free.width() >= 1) || !(free.height() >= 1)) {
         return bars;
     }
-    const ValueRange& range = values.range;
+    const ViewRange view =
+        shown ? clampedRange(*shown, model.rowCount()) : wholeRange(model.rowCount());
+    const ValueRange range = barValueRangeOf(model, values, view);
     const AxisSettings& axisSettings = model.axis(kValueAxis);
     const NumberFormat format = parseNumberFormat(axisSettings.labelFormat);
     const PlotSpan span = plotSpanFor(free, metrics);
@@ -49,9 +51,9 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     ValueAxisPlacement valueAxis =
         placeValueAxis(free, ticks, scale, format, axisSettings.hidden, metrics);
     CategoryAxisPlacement categoryAxis = placeCategoryAxis(
-        valueAxis.rest, model.rowCount(),
+        valueAxis.rest, view.count(),
         [&](std::int64_t row) {
-            return displayText(model.rowLabel(static_cast<int>(row)), kMaxLabelUnits);
+            return displayText(model.rowLabel(static_cast<int>(view.first + row)), kMaxLabelUnits);
         },
         metrics);
     bars.plot = placePlot(categoryAxis.rest, metrics);
@@ -60,8 +62,13 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     }
     bars.valueLabels = std::move(valueAxis.axis.labels);
     bars.categoryLabels = std::move(categoryAxis.labels);
+    for (TextBox& label : bars.categoryLabels) {
+        if (label.row >= 0) {
+            label.row += static_cast<int>(view.first);
+        }
+    }
     addLines(bars, valueAxis.axis.tickYs, scale);
-    bars.bars = layoutBarMarks(model, values, bars.plot, scale);
+    bars.bars = layoutBarMarks(model, values, bars.plot, scale, view);
     return bars;
 }
 

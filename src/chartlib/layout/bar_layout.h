@@ -2,9 +2,12 @@
 
 #include <QRectF>
 
+#include <optional>
+
 #include "chartlib/layout/bar_values.h"
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/text_metrics.h"
+#include "chartlib/view/view_range.h"
 
 namespace ChartLib {
 
@@ -13,8 +16,10 @@ class ChartModel;
 // The bar chart in `free`: the value axis on the left (nice ticks over every finite value and
 // zero, in axis 1's label format), the category axis below, the plot with light grid lines
 // and the bars. `values` is what scanBarValues gave for `model`: with it, all the layout
-// makes is bounded by the pixels. Too small a rectangle gives an empty geometry.
+// makes is bounded by the pixels. Too small a rectangle gives an empty geometry. With a
+// `view`, only its groups are shown: the value axis fits them and the category labels are
+// theirs, as in a chart of those groups alone.
 BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const QRectF& free,
-                       const TextMetrics& metrics);
+                       const TextMetrics& metrics, std::optional<ViewRange> view = std::nullopt);
 
 }  // namespace ChartLib

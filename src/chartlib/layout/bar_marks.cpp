@@ -36,14 +36,15 @@ std::optional<std::pair<double, double>> barRows(double low, double high, const 
     return std::pair{top, bottom};
 }
 
-std::vector<FilledRect> singleBars(const ChartModel& model, const QRectF& plot,
+std::vector<FilledRect> singleBars(const ChartModel& model, ViewRange view, const QRectF& plot,
                                    const ValueScale& scale, const BarSlots& slots) {
     const int seriesCount = model.seriesCount();
     const std::vector<Fill> fills = fillsOf(model, seriesCount);
     std::vector<FilledRect> bars;
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (std::int64_t row = view.first; row <= view.last; ++row) {
+        const std::int64_t slot = row - view.first;
         for (int series = 0; series < seriesCount; ++series) {
-            const std::optional<double> value = model.value(row, series);
+            const std::optional<double> value = model.value(static_cast<int>(row), series);
             if (!value || !std::isfinite(*value)) {
                 continue;
             }
@@ -51,9 +52,9 @@ std::vector<FilledRect> singleBars(const ChartModel& model, const QRectF& plot,
             if (!rows) {
                 continue;
             }
-            const double left = std::round(plot.left() + slots.barLeft(row, series));
+            const double left = std::round(plot.left() + slots.barLeft(slot, series));
             const double right =
-                std::max(left + 1, std::round(plot.left() + slots.barLeft(row, series + 1)));
+                std::max(left + 1, std::round(plot.left() + slots.barLeft(slot, series + 1)));
             bars.push_back({QRectF(left, rows->first, right - left, rows->second - rows->first),
                             fills[static_cast<std::size_t>(series)]});
         }
@@ -61,8 +62,8 @@ std::vector<FilledRect> singleBars(const ChartModel& model, const QRectF& plot,
     return bars;
 }
 
-ColumnMapping mappingOf(const BarSlots& slots, int series) {
-    return {slots.padding + (series + 0.5) * slots.barWidth, slots.groupWidth};
+ColumnMapping mappingOf(const BarSlots& slots, int series, ViewRange view) {
+    return {slots.padding + (series + 0.5) * slots.barWidth, slots.groupWidth, view.first};
 }
 
 void appendEnvelopeRects(std::span<const ColumnEnvelope> columns, const QRectF& plot,
@@ -82,21 +83,22 @@ void appendEnvelopeRects(std::span<const ColumnEnvelope> columns, const QRectF& 
 }
 
 std::vector<FilledRect> envelopeBars(const ChartModel& model, const BarValues& values,
-                                     const QRectF& plot, const ValueScale& scale,
+                                     ViewRange view, const QRectF& plot, const ValueScale& scale,
                                      const BarSlots& slots) {
     const auto columns = static_cast<std::size_t>(std::floor(plot.width()));
     const int seriesCount = model.seriesCount();
-    const int rowCount = model.rowCount();
     const bool layered = seriesCount <= kMaxLayeredSeries;
     std::vector<FilledRect> marks;
     std::vector<ColumnEnvelope> envelopes(columns);
     for (int series = 0; series < seriesCount; ++series) {
         auto valueAt = [&](std::int64_t row) { return model.value(static_cast<int>(row), series); };
         const auto index = static_cast<std::size_t>(series);
+        const ColumnMapping mapping = mappingOf(slots, series, view);
         if (index < values.series.size()) {
-            values.series[index].addTo(envelopes, mappingOf(slots, series), series, valueAt);
+            values.series[index].addTo(envelopes, view.first, view.last + 1, mapping, series,
+                                       valueAt);
         } else {
-            addToEnvelopes(envelopes, rowCount, mappingOf(slots, series), series, valueAt);
+            addToEnvelopes(envelopes, view.first, view.last + 1, mapping, series, valueAt);
         }
         if (layered) {
             const Fill fill = seriesFill(model, series);
@@ -124,15 +126,18 @@ BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth) {
 }
 
 std::vector<FilledRect> layoutBarMarks(const ChartModel& model, const BarValues& values,
-                                       const QRectF& plot, const ValueScale& scale) {
-    const BarSlots slots = barSlotsFor(model.rowCount(), model.seriesCount(), plot.width());
+                                       const QRectF& plot, const ValueScale& scale,
+                                       std::optional<ViewRange> shown) {
+    const ViewRange view =
+        shown ? clampedRange(*shown, model.rowCount()) : wholeRange(model.rowCount());
+    const BarSlots slots = barSlotsFor(view.count(), model.seriesCount(), plot.width());
     if (!(slots.barWidth > 0) || !(plot.height() > 0)) {
         return {};
     }
     if (slots.barWidth >= 1) {
-        return singleBars(model, plot, scale, slots);
+        return singleBars(model, view, plot, scale, slots);
     }
-    return envelopeBars(model, values, plot, scale, slots);
+    return envelopeBars(model, values, view, plot, scale, slots);
 }
 
 }  // namespace ChartLib

@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "chartlib/layout/bar_values.h"
@@ -32,8 +33,11 @@ BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth);
 // pixel column shows per series the span of its bars (see column_envelope.h), and beyond
 // kMaxLayeredSeries series one span for all, in the colour of its largest value. So the marks
 // never outnumber the plot's pixel columns times kMaxLayeredSeries. `values` is what
-// scanBarValues gave for `model`.
+// scanBarValues gave for `model`. Only the groups of `view` (every group when there is none)
+// are laid out, side by side over the whole plot, exactly where a chart of those groups alone
+// puts them; the marks cost the view's blocks and pixels, not the rows outside it.
 std::vector<FilledRect> layoutBarMarks(const ChartModel& model, const BarValues& values,
-                                       const QRectF& plot, const ValueScale& scale);
+                                       const QRectF& plot, const ValueScale& scale,
+                                       std::optional<ViewRange> view = std::nullopt);
 
 }  // namespace ChartLib

@@ -11,11 +11,42 @@ namespace {
 
 constexpr std::int64_t kMaxBlocksPerSeries = 16384;
 
-void widen(ValueRange& range, const ColumnEnvelope& envelope) {
+ValueRange withZero(const ColumnEnvelope& envelope) {
+    ValueRange range;
     if (!envelope.empty()) {
         range.low = std::min(range.low, envelope.low);
         range.high = std::max(range.high, envelope.high);
     }
+    return range;
+}
+
+// The envelope of every series' values in data rows [begin, end).
+ColumnEnvelope rowsEnvelope(const ChartModel& model, std::int64_t begin, std::int64_t end) {
+    ColumnEnvelope envelope;
+    for (int series = 0; series < model.seriesCount(); ++series) {
+        joinEnvelope(envelope, envelopeOf(begin, end, series, [&](std::int64_t row) {
+                         return model.value(static_cast<int>(row), series);
+                     }));
+    }
+    return envelope;
+}
+
+// Block k of every series joined: from the series' blocks where they were kept, else read.
+std::vector<ColumnEnvelope> groupBlocks(const ChartModel& model, const BarValues& values,
+                                        std::int64_t blockSize) {
+    const std::int64_t rows = model.rowCount();
+    std::vector<ColumnEnvelope> blocks(
+        static_cast<std::size_t>((rows + blockSize - 1) / blockSize));
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+        if (values.series.empty()) {
+            const auto first = static_cast<std::int64_t>(block) * blockSize;
+            blocks[block] = rowsEnvelope(model, first, std::min(rows, first + blockSize));
+        }
+        for (const BlockEnvelopes& series : values.series) {
+            joinEnvelope(blocks[block], series.blocks()[block]);
+        }
+    }
+    return blocks;
 }
 
 }  // namespace
@@ -24,19 +55,30 @@ BarValues scanBarValues(const ChartModel& model) {
     BarValues values;
     const int rows = model.rowCount();
     const int seriesCount = model.seriesCount();
-    if (seriesCount > kMaxLayeredSeries) {
-        values.range = barValueRange(model);
-        return values;
-    }
     const std::int64_t blockSize = std::max<std::int64_t>(
         1, (std::int64_t{rows} + kMaxBlocksPerSeries - 1) / kMaxBlocksPerSeries);
-    for (int series = 0; series < seriesCount; ++series) {
-        values.series.push_back(BlockEnvelopes::scan(
-            rows, blockSize, series,
-            [&](std::int64_t row) { return model.value(static_cast<int>(row), series); }));
-        widen(values.range, values.series.back().total());
+    if (seriesCount <= kMaxLayeredSeries) {
+        for (int series = 0; series < seriesCount; ++series) {
+            values.series.push_back(BlockEnvelopes::scan(
+                rows, blockSize, series,
+                [&](std::int64_t row) { return model.value(static_cast<int>(row), series); }));
+        }
     }
+    const std::vector<ColumnEnvelope> blocks = groupBlocks(model, values, blockSize);
+    values.groups = RangeExtremes(rows, blockSize, blocks);
+    values.range = withZero(values.groups.of(0, rows, [](std::int64_t, std::int64_t) {
+        return ColumnEnvelope{};  // never asked: every block is whole
+    }));
     return values;
+}
+
+ValueRange barValueRangeOf(const ChartModel& model, const BarValues& values, ViewRange view) {
+    if (view == wholeRange(model.rowCount())) {
+        return values.range;
+    }
+    return withZero(values.groups.of(
+        view.first, view.last + 1,
+        [&](std::int64_t begin, std::int64_t end) { return rowsEnvelope(model, begin, end); }));
 }
 
 }  // namespace ChartLib

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "chartlib/layout/column_envelope.h"
+#include "chartlib/layout/range_extremes.h"
 #include "chartlib/layout/value_scale.h"
+#include "chartlib/view/view_range.h"
 
 namespace ChartLib {
 
@@ -13,16 +15,23 @@ class ChartModel;
 // share one (see bar_marks.h).
 inline constexpr int kMaxLayeredSeries = 8;
 
-// The values of a bar chart, read once per data: their range and, for up to
-// kMaxLayeredSeries series, each series' block envelopes, from which the marks are made
-// without reading every value again.
+// The values of a bar chart, read once per data: their range; for up to kMaxLayeredSeries
+// series, each series' block envelopes, from which the marks are made without reading every
+// value again; and the extremes of every series together over runs of groups, from which the
+// value range of any view is found without a scan.
 struct BarValues {
     ValueRange range;
     std::vector<BlockEnvelopes> series;  // empty: the marks read the values themselves
+    RangeExtremes groups;                // over data rows, every series taken together
 };
 
 // Reads every value of `model` once. Blocks are sized so that each series has at most
 // 16,384, whatever the row count.
 BarValues scanBarValues(const ChartModel& model);
+
+// The value range of the groups of `view` (as barValueRange gives for a chart of those groups
+// alone: every finite value and zero); `values` is what scanBarValues gave for `model`. Reads
+// at most two blocks of values, whatever the size of the view.
+ValueRange barValueRangeOf(const ChartModel& model, const BarValues& values, ViewRange view);
 
 }  // namespace ChartLib

@@ -49,7 +49,7 @@ ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const Tex
 }
 
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
-                          const TextMetrics& metrics) {
+                          const TextMetrics& metrics, const std::optional<ViewRange>& view) {
     ChartGeometry geometry;
     geometry.backdrop = sanitized(area);
     geometry.kind = model.chartType() == kChartType2dPie ? ChartKind::Pie : ChartKind::Bar;
@@ -65,7 +65,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
     if (geometry.kind == ChartKind::Pie) {
         geometry.pie = layoutPie(model, values.pie, free, metrics);
     } else {
-        geometry.bar = layoutBars(model, values.bar, free, metrics);
+        geometry.bar = layoutBars(model, values.bar, free, metrics, view);
     }
     return geometry;
 }

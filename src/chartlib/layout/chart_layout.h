@@ -2,9 +2,12 @@
 
 #include <QRectF>
 
+#include <optional>
+
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/layout/text_metrics.h"
+#include "chartlib/view/view_range.h"
 
 namespace ChartLib {
 
@@ -16,8 +19,11 @@ class ChartModel;
 // counts as empty, a huge one is held to 65,536 pixels a side.
 // `values` is what scanChartValues gave for `model` (the one pass over the values, made once
 // per data); the overload without it makes that pass itself.
+// `view`: the groups a bar chart shows (held to its groups; none: every group). The legend
+// stays the same; a pie ignores it.
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
-                          const TextMetrics& metrics);
+                          const TextMetrics& metrics,
+                          const std::optional<ViewRange>& view = std::nullopt);
 ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const TextMetrics& metrics);
 
 }  // namespace ChartLib

@@ -23,14 +23,18 @@ struct ColumnEnvelope {
     double magnitude() const { return std::max(std::abs(low), std::abs(high)); }
 };
 
-// Where a sequence lies across the columns: item i is centred at x = origin + i * pitch,
-// in pixels from the left edge of column 0, and belongs to column floor(x).
+// Where a sequence lies across the columns: item i is centred at
+// x = origin + (i - firstItem) * pitch, in pixels from the left edge of column 0, and belongs
+// to column floor(x). (Counting from firstItem keeps a run of items at the columns a sequence
+// of those items alone takes, to the last bit.)
 struct ColumnMapping {
     double origin = 0.5;
     double pitch = 1;
+    std::int64_t firstItem = 0;
 
     std::int64_t columnOf(std::int64_t item) const {
-        return static_cast<std::int64_t>(std::floor(origin + static_cast<double>(item) * pitch));
+        return static_cast<std::int64_t>(
+            std::floor(origin + static_cast<double>(item - firstItem) * pitch));
     }
 };
 
@@ -128,23 +132,38 @@ public:
         return all;
     }
 
-    // Exactly what addToEnvelopes(columns, count, mapping, sourceTag, valueAt) gives, for a
-    // mapping that never moves left (pitch >= 0); `valueAt` and `sourceTag` must be those
-    // given to scan.
+    // One envelope per block, in item order.
+    std::span<const ColumnEnvelope> blocks() const { return blocks_; }
+
+    // Exactly what addToEnvelopes(columns, begin, end, mapping, sourceTag, valueAt) gives,
+    // for a mapping that never moves left (pitch >= 0); `valueAt` and `sourceTag` must be those
+    // given to scan. Only the blocks that hold items of [begin, end) are visited.
+    template <class ValueAt>
+    void addTo(std::span<ColumnEnvelope> columns, std::int64_t begin, std::int64_t end,
+               ColumnMapping mapping, int sourceTag, ValueAt&& valueAt) const {
+        const auto columnCount = static_cast<std::int64_t>(columns.size());
+        begin = std::max<std::int64_t>(begin, 0);
+        end = std::min(end, count_);
+        for (std::int64_t block = begin / blockSize_; block * blockSize_ < end; ++block) {
+            const std::int64_t blockEnd = std::min(count_, (block + 1) * blockSize_);
+            const std::int64_t first = std::max(begin, block * blockSize_);
+            const std::int64_t last = std::min(end, blockEnd) - 1;
+            const std::int64_t column = mapping.columnOf(first);
+            const bool whole = first == block * blockSize_ && last == blockEnd - 1;
+            if (!whole || column != mapping.columnOf(last)) {
+                addToEnvelopes(columns, first, last + 1, mapping, sourceTag, valueAt);
+            } else if (column >= 0 && column < columnCount) {
+                joinEnvelope(columns[static_cast<std::size_t>(column)],
+                             blocks_[static_cast<std::size_t>(block)]);
+            }
+        }
+    }
+
+    // The same over every item.
     template <class ValueAt>
     void addTo(std::span<ColumnEnvelope> columns, ColumnMapping mapping, int sourceTag,
                ValueAt&& valueAt) const {
-        const auto columnCount = static_cast<std::int64_t>(columns.size());
-        for (std::size_t block = 0; block < blocks_.size(); ++block) {
-            const std::int64_t first = static_cast<std::int64_t>(block) * blockSize_;
-            const std::int64_t end = std::min(count_, first + blockSize_);
-            const std::int64_t column = mapping.columnOf(first);
-            if (column != mapping.columnOf(end - 1)) {
-                addToEnvelopes(columns, first, end, mapping, sourceTag, valueAt);
-            } else if (column >= 0 && column < columnCount) {
-                joinEnvelope(columns[static_cast<std::size_t>(column)], blocks_[block]);
-            }
-        }
+        addTo(columns, 0, count_, mapping, sourceTag, valueAt);
     }
 
 private:

@@ -1,0 +1,84 @@
+#include "chartlib/view/view_range.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ChartLib {
+
+namespace {
+
+// Past this many notches every range has reached one group or all of them.
+constexpr int kMaxNotches = 200;
+
+std::int64_t zoomedCount(std::int64_t count, std::int64_t total, int notches) {
+    for (int notch = 0; notch < std::min(std::abs(notches), kMaxNotches); ++notch) {
+        const double share = notches > 0 ? -0.2 : 0.25;
+        const auto step = std::max<std::int64_t>(
+            1, static_cast<std::int64_t>(std::llround(std::abs(share) * double(count))));
+        count = std::clamp<std::int64_t>(count + (notches > 0 ? -step : step), 1, total);
+    }
+    return count;
+}
+
+}  // namespace
+
+ViewRange wholeRange(std::int64_t total) {
+    return total > 0 ? ViewRange{0, total - 1} : ViewRange{};
+}
+
+ViewRange clampedRange(ViewRange view, std::int64_t total) {
+    if (total <= 0) {
+        return {};
+    }
+    const std::int64_t count = std::clamp<std::int64_t>(view.count(), 1, total);
+    const std::int64_t first = std::clamp<std::int64_t>(view.first, 0, total - count);
+    return {first, first + count - 1};
+}
+
+ViewRange zoomedRange(ViewRange view, std::int64_t total, std::int64_t anchor, double fraction,
+                      int notches) {
+    view = clampedRange(view, total);
+    if (total <= 0) {
+        return view;
+    }
+    anchor = std::clamp(anchor, view.first, view.last);
+    fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.5;
+    const std::int64_t count = zoomedCount(view.count(), total, notches);
+    // The one first group that keeps the pointer's fraction within the anchor group.
+    auto first = static_cast<std::int64_t>(std::ceil(double(anchor) - fraction * double(count)));
+    first = std::clamp(first, anchor - count + 1, anchor);
+    return clampedRange({first, first + count - 1}, total);
+}
+
+ViewRange pannedRange(ViewRange view, std::int64_t total, std::int64_t groups) {
+    view = clampedRange(view, total);
+    const std::int64_t first = std::clamp<std::int64_t>(
+        view.first + groups, 0, std::max<std::int64_t>(total - view.count(), 0));
+    return clampedRange({first, first + view.count() - 1}, total);
+}
+
+std::int64_t tenthOf(ViewRange view) {
+    return std::max<std::int64_t>(1, view.count() / 10);
+}
+
+std::int64_t groupAtFraction(ViewRange view, double fraction) {
+    if (view.count() <= 0) {
+        return view.first;
+    }
+    const double at = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
+    const auto offset = static_cast<std::int64_t>(std::floor(at * double(view.count())));
+    return std::min(view.first + offset, view.last);
+}
+
+ViewRange rangeShowing(ViewRange view, std::int64_t total, std::int64_t group) {
+    view = clampedRange(view, total);
+    if (group < view.first) {
+        return pannedRange(view, total, group - view.first);
+    }
+    if (group > view.last) {
+        return pannedRange(view, total, group - view.last);
+    }
+    return view;
+}
+
+}  // namespace ChartLib

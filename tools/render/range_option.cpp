@@ -1,0 +1,58 @@
+#include "render/range_option.h"
+
+#include <charconv>
+#include <variant>
+
+#include "chart/chart_table.h"
+#include "input/launch_fields.h"
+#include "input/record_reader.h"
+
+namespace chartview {
+
+namespace {
+
+bool parseGroupNumber(std::string_view text, std::int64_t& number) {
+    // from_chars takes a leading '-', which is no group number.
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        return false;
+    }
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    return result.ec == std::errc{} && result.ptr == text.data() + text.size() && number >= 1;
+}
+
+}  // namespace
+
+std::optional<GroupRangeOption> parseGroupRange(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    GroupRangeOption range;
+    if (!parseGroupNumber(text.substr(0, colon), range.first) ||
+        !parseGroupNumber(text.substr(colon + 1), range.last) || range.first > range.last) {
+        return std::nullopt;
+    }
+    return range;
+}
+
+std::optional<std::string> rangeMisfit(GroupRangeOption range, const LaunchFields& fields) {
+    if (!fields.isBarKind()) {
+        return "--range: a pie chart has no groups to choose from";
+    }
+    const auto length = takeFileLength(fields[LaunchField::DataFile]);
+    if (!std::holds_alternative<std::int64_t>(length)) {
+        return std::nullopt;
+    }
+    const std::int64_t n = ChartTable::lastIndexFor(lastIndexFor(std::get<std::int64_t>(length)));
+    if (n < 0 || range.last <= n + 1) {
+        return std::nullopt;
+    }
+    return rangeOutsideMessage(range, n + 1);
+}
+
+std::string rangeOutsideMessage(GroupRangeOption range, std::int64_t groups) {
+    return "--range " + std::to_string(range.first) + ":" + std::to_string(range.last) +
+           ": the chart has " + std::to_string(groups) + (groups == 1 ? " group" : " groups");
+}
+
+}  // namespace chartview
