@@ -10,6 +10,9 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <variant>
 
@@ -46,6 +49,30 @@ LoadFailure tooLarge(const QString& path, QSize pixels) {
                                        mebibytes(pngBytes(pixels)) + ")"};
 }
 
+// Keeps fd 2 on /dev/null while it lives: libpng prints its own line for an error before Qt
+// hears of it, and stderr carries only the program's one line.
+class StderrSilenced {
+public:
+    StderrSilenced() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~StderrSilenced() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+private:
+    int saved_;
+};
+
 // Paints the chart onto `device`. When memory runs out the painter is left alive on purpose:
 // destroyed while still active it would end again in its destructor, where a second throw
 // ends the process.
@@ -74,9 +101,15 @@ std::variant<QByteArray, LoadFailure> drawPng(const ChartLib::Chart& chart, QSiz
     // A light zlib level: a chart compresses well anyway, and the default level makes
     // encoding cost more than drawing.
     writer.setQuality(80);
-    if (!writer.write(image)) {
-        return LoadFailure{ExitStatus::Software, "cannot encode " + pathText(path) + ": " +
-                                                     writer.errorString().toStdString()};
+    bool encoded = false;
+    {
+        const StderrSilenced quiet;
+        encoded = writer.write(image);
+    }
+    if (!encoded) {
+        // Into memory, encoding fails only for want of it.
+        return LoadFailure{ExitStatus::DataError,
+                           pathText(path) + ": too large for memory (ran out while encoding)"};
     }
     return bytes;
 }
