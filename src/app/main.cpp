@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "two otherwise; SERIES2 names the second only when SECOND is \"1\".\n"
     "\n"
     "Exit status: 0 closed by the user, 64 not exactly eight fields, 65 data file too short\n"
-    "or too large, 66 data file not found, 70 internal failure, 74 read failure.\n";
+    "or too large for memory, 66 data file not found, 70 internal failure, no display, or\n"
+    "the display or window lost, 74 read failure.\n";
 
 }  // namespace
 
