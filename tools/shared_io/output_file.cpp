@@ -84,18 +84,24 @@ std::optional<OutputFailure> OutputFile::open(const std::string& path) {
     if (path.empty()) {
         return failure(OutputFailure::Stage::Create, ENOENT);
     }
-    const auto target = finalTarget(path);
-    if (!target) {
-        return failure(OutputFailure::Stage::Create, errno);
-    }
+    // The kernel follows every link here, also /dev/stdout's into /proc.
     struct stat existing {};
-    const bool exists = ::stat(target->c_str(), &existing) == 0;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) {
         return failure(OutputFailure::Stage::Create, EISDIR);
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        fd_ = openRetrying(target->c_str(), O_WRONLY);
+        fd_ = openRetrying(path.c_str(), O_WRONLY);
         return fd_ < 0 ? std::optional(failure(OutputFailure::Stage::Create, errno)) : std::nullopt;
+    }
+    return openTemporary(path, exists ? std::optional(existing.st_mode & 07777) : std::nullopt);
+}
+
+std::optional<OutputFailure> OutputFile::openTemporary(const std::string& path,
+                                                       std::optional<unsigned> keptMode) {
+    const auto target = finalTarget(path);
+    if (!target) {
+        return failure(OutputFailure::Stage::Create, errno);
     }
     fd_ = createTemporary(*target, temporary_);
     if (fd_ < 0) {
@@ -103,7 +109,7 @@ std::optional<OutputFailure> OutputFile::open(const std::string& path) {
         temporary_.clear();
         return failure(OutputFailure::Stage::Create, error);
     }
-    if (exists && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
+    if (keptMode && ::fchmod(fd_, *keptMode) != 0) {
         return failure(OutputFailure::Stage::Create, errno);
     }
     target_ = *target;

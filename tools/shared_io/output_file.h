@@ -38,6 +38,10 @@ public:
     std::optional<OutputFailure> commit();
 
 private:
+    // Creates the temporary file beside the final target of `path`, with `keptMode` (the
+    // permission bits of the file it replaces) if given.
+    std::optional<OutputFailure> openTemporary(const std::string& path,
+                                               std::optional<unsigned> keptMode);
     // Writes the buffer out, retrying partial and interrupted writes.
     std::optional<OutputFailure> flushBuffer();
 

@@ -63,8 +63,8 @@ TEST(DataFiles, PackNamesWhyTheOutputCannotBeMadeOrWritten) {
 // A disk that fills while the records are written: a tmpfs of 8 KiB, mounted in a private
 // mount namespace that ends with the shell, gets 40 KB of records.
 TEST(DataFiles, FullDiskLeavesTheOldOutputUntouched) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    if (::geteuid() != 0 || runProcess(u"unshare"_s, {u"-m"_s, u"true"_s}).exitCode != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root and a private mount namespace";
     }
     TempFiles files;
     QByteArray csv;
@@ -110,6 +110,11 @@ TEST(DataFiles, PackWritesIntoDevicesAndFifosDirectly) {
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.err, QByteArray());
     }
+    // The test reads stdout through a pipe, which /dev/stdout links to by way of /proc.
+    const ProcessResult toStdout = runData({u"pack"_s, qPath(in), u"/dev/stdout"_s});
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_EQ(toStdout.out, packedCsv());
+
     QByteArray received(2 * packedCsv().size(), '\0');
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
