@@ -7,17 +7,18 @@
 #include <string>
 #include <variant>
 
+#include "chart/client_geometry.h"
 #include "render/range_option.h"
 
 namespace chartview {
 
 // What chartview-render was asked to do.
 struct RenderOptions {
-    QString outputPath;        // empty: no file
-    QSize size{779, 530};      // client area, logical pixels
-    double scale = 1.0;        // device pixel ratio of a PNG
-    bool describe = false;     // print the chart as JSON
-    std::string argumentText;  // the remaining arguments joined by single spaces
+    QString outputPath;              // empty: no file
+    QSize size = kStoredClientSize;  // client area, logical pixels
+    double scale = 1.0;              // device pixel ratio of a PNG
+    bool describe = false;           // print the chart as JSON
+    std::string argumentText;        // the remaining arguments joined by single spaces
 
     // The groups drawn (--range); none: every group.
     std::optional<GroupRangeOption> range;
