@@ -16,9 +16,7 @@ namespace chartview {
 
 namespace {
 
-constexpr std::size_t kLabelOffset = 0;
-constexpr std::size_t kValue1Offset = 256;
-constexpr std::size_t kValue2Offset = 392;
+using namespace record_layout;
 
 // About 1 MiB of whole records: large enough that system calls cost nothing next to the
 // copy, small enough to stay in cache while the sink decodes it.

@@ -8,10 +8,9 @@
 #include <string>
 #include <variant>
 
-namespace chartview {
+#include "input/record_layout.h"
 
-inline constexpr int kRecordSize = 400;
-inline constexpr int kLabelUnits = 64;
+namespace chartview {
 
 // One record of the data file, decoded: the label's 64 UTF-16 code units exactly as stored
 // (zeros and unpaired surrogates included) and the two values exactly as stored.
