@@ -70,6 +70,7 @@ void ChartModel::setChartData(DataArray&& data) {
     formatTexts_.assign(1, QString());
     formatIds_.clear();
     lastFormatId_ = 0;
+    ++revision_;
 }
 
 QString ChartModel::rowLabel(int row) const {
@@ -97,11 +98,13 @@ QString ChartModel::seriesLabel(int series) const {
 void ChartModel::setRowLabel(int row, const QString& text) {
     checkRow(row);
     rowLabels_.insert_or_assign(row, text);
+    ++revision_;
 }
 
 void ChartModel::setSeriesLabel(int series, const QString& text) {
     checkSeries(series);
     seriesLabels_.insert_or_assign(series, text);
+    ++revision_;
 }
 
 void ChartModel::setChartType(int type) {
@@ -110,6 +113,7 @@ void ChartModel::setChartType(int type) {
                          " is not supported (1 = 2-D bar, 14 = 2-D pie)");
     }
     chartType_ = type;
+    ++revision_;
 }
 
 const AxisSettings& ChartModel::axis(int id) const {
@@ -120,11 +124,13 @@ const AxisSettings& ChartModel::axis(int id) const {
 void ChartModel::setAxisLabelFormat(int id, const QString& format) {
     checkRange("axis id", id, 0, kAxisCount - 1);
     axes_[std::size_t(id)].labelFormat = format;
+    ++revision_;
 }
 
 void ChartModel::setAxisHidden(int id, bool hidden) {
     checkRange("axis id", id, 0, kAxisCount - 1);
     axes_[std::size_t(id)].hidden = hidden;
+    ++revision_;
 }
 
 const SeriesStyle& ChartModel::seriesStyle(int series) const {
@@ -221,6 +227,7 @@ const QString& ChartModel::percentFormat(int series) const {
 
 SeriesStyle& ChartModel::style(int series) {
     checkSeries(series);
+    ++revision_;  // every series setting is written through here
     return series_[std::size_t(series)];
 }
 
