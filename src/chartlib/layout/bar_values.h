@@ -29,9 +29,9 @@ struct BarValues {
 // 16,384, whatever the row count.
 BarValues scanBarValues(const ChartModel& model);
 
-// The value range of the groups of `view` (as barValueRange gives for a chart of those groups
-// alone: every finite value and zero); `values` is what scanBarValues gave for `model`. Reads
-// at most two blocks of values, whatever the size of the view.
+// The value range of the groups of `view`: the range a chart of those groups alone has.
+// `values` is what scanBarValues gave for `model`. Reads less than two blocks of values,
+// whatever the size of the view.
 ValueRange barValueRangeOf(const ChartModel& model, const BarValues& values, ViewRange view);
 
 }  // namespace ChartLib

@@ -2,15 +2,12 @@
 
 namespace ChartLib {
 
-class ChartModel;
-
-// The smallest and largest finite value of every row and series, widened to take in zero
-// (bars stand on zero). [0, 0] when there is none.
+// The smallest and largest finite value of the groups shown, every series taken in, widened
+// to take in zero (bars stand on zero). [0, 0] when there is none.
 struct ValueRange {
     double low = 0;
     double high = 0;
 };
-ValueRange barValueRange(const ChartModel& model);
 
 // Maps values to y in pixels: `minimum` at `bottom`, `maximum` at `top`. Values beyond the
 // ends are held at the ends; any double maps without overflow.
