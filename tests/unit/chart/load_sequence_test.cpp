@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "chart/load_sequence.h"
+#include "support/host_files.h"
 #include "support/record_files.h"
 
 namespace chartview {
@@ -10,6 +12,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using chartview::testing::encodeFile;
+using chartview::testing::fileHoldingLessThanItsLength;
 using chartview::testing::numberedRecords;
 using chartview::testing::TempFiles;
 
@@ -45,8 +48,6 @@ TEST(LoadSequenceTest, RefusesFilesThatCannotMakeATable) {
         {"trailing blank", files.path(u"short "_s), ExitStatus::NoInput, "No such file"},
         {"199 bytes", files.path(u"short"_s), ExitStatus::DataError, "too short"},
         {"0 bytes", files.path(u"empty"_s), ExitStatus::DataError, "too short"},
-        {"sys file that holds less than it reports", "/sys/kernel/mm/transparent_hugepage/enabled",
-         ExitStatus::IoError, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,10 +57,23 @@ TEST(LoadSequenceTest, RefusesFilesThatCannotMakeATable) {
         EXPECT_EQ(loaded.outcome->status, c.status);
         EXPECT_NE(loaded.outcome->message.find(c.reason), std::string::npos)
             << loaded.outcome->message;
-        EXPECT_EQ(loaded.outcome->message.empty(), c.status == ExitStatus::IoError);
         EXPECT_EQ(loaded.caption, u"Caption A"_s);  // chosen before the file is looked at
         EXPECT_EQ(chart.model().seriesCount(), 0);  // nothing half-built reaches the chart
     }
+}
+
+// A read that ends early fails the load without a message, before the chart is touched.
+TEST(LoadSequenceTest, AFileHoldingLessThanItsLengthFailsSilently) {
+    const std::optional<std::string> path = fileHoldingLessThanItsLength();
+    if (!path) {
+        GTEST_SKIP() << "this host has no sysfs file that holds less than its length";
+    }
+    ChartLib::Chart chart;
+    const Loaded loaded = load(chart, *path, "|Caption A|Caption B|0|0|S1|S2|1");
+    ASSERT_TRUE(loaded.outcome.has_value());
+    EXPECT_EQ(loaded.outcome->status, ExitStatus::IoError);
+    EXPECT_TRUE(loaded.outcome->message.empty()) << loaded.outcome->message;
+    EXPECT_EQ(chart.model().seriesCount(), 0);
 }
 
 TEST(LoadSequenceTest, BarSeriesFollowSecondSeries) {
