@@ -2,12 +2,15 @@
 
 #include <QPainter>
 
+#include "chartlib/layout/chart_font.h"
+#include "chartlib/layout/chart_layout.h"
+#include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/paint/chart_painter.h"
 #include "chartlib/twips.h"
 
 namespace ChartLib {
 
-Chart::Chart(QWidget* parent) : QWidget(parent) {
+Chart::Chart(QWidget* parent) : QWidget(parent), font_(chartFont()) {
     // The chart paints every pixel of its rectangle itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -16,7 +19,7 @@ void Chart::setChartData(DataArray&& table) {
     model_.setChartData(std::move(table));
     values_ = {};  // never describes other data, even when the pass below fails
     values_ = scanChartValues(model_);
-    settingsChanged_ = false;
+    valuesRevision_ = model_.revision();
     update();
 }
 
@@ -30,8 +33,8 @@ void Chart::setChartType(int type) {
     update();
 }
 
+// Handles write into the model, which counts every change; the next frame reads it.
 PlotRef Chart::Plot() {
-    settingsChanged_ = true;
     update();
     return PlotRef{model_};
 }
@@ -47,15 +50,26 @@ void Chart::Move(float left, std::int16_t top, float width, float height) {
 }
 
 const ChartValues& Chart::valuesToDraw() const {
-    if (settingsChanged_) {
+    if (valuesRevision_ != model_.revision()) {
         values_.pie.readLabelSettings(model_);
-        settingsChanged_ = false;
+        valuesRevision_ = model_.revision();
     }
     return values_;
 }
 
+const ChartGeometry& Chart::chartGeometry() const {
+    if (geometryRevision_ != model_.revision() || geometrySize_ != size()) {
+        const ChartValues& values = valuesToDraw();
+        geometry_ = layoutChart(model_, values, QRectF(QPointF(0, 0), QSizeF(size())),
+                                FontTextMetrics(font_));
+        geometrySize_ = size();
+        geometryRevision_ = model_.revision();
+    }
+    return geometry_;
+}
+
 void Chart::drawTo(QPainter& painter) const {
-    paintChart(painter, model_, valuesToDraw(), QRectF(QPointF(0, 0), QSizeF(size())));
+    paintChart(painter, chartGeometry(), font_);
 }
 
 QImage Chart::toImage(qreal devicePixelRatio) const {

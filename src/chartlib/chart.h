@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
+#include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
 #include "chartlib/model/object_model.h"
@@ -33,6 +36,12 @@ public:
 
     const ChartModel& model() const { return model_; }
 
+    // The frame at the current size: what the widget and every export draw, and what
+    // descriptions and hit tests read. Laid out again only after the size or a setting changed.
+    const ChartGeometry& chartGeometry() const;
+    // The face every text of the chart is measured and drawn in.
+    const QFont& font() const { return font_; }
+
     // Draws the chart at its current size, from (0, 0) in logical pixels: what the widget
     // shows, for exports.
     void drawTo(QPainter& painter) const;
@@ -46,13 +55,16 @@ protected:
 private:
     // What frames are drawn from: the one pass over the values, made when the data is set, so
     // that frames then cost what their pixels cost. The series settings it keeps (which slices
-    // ask for a share label) are read again for the first frame after Plot() handed out a way
-    // to change them.
+    // ask for a share label) are read again after any change to the model.
     const ChartValues& valuesToDraw() const;
 
     ChartModel model_;
+    QFont font_;
     mutable ChartValues values_;
-    mutable bool settingsChanged_ = false;
+    mutable std::uint64_t valuesRevision_ = 0;
+    mutable ChartGeometry geometry_;
+    mutable QSize geometrySize_;
+    mutable std::optional<std::uint64_t> geometryRevision_;
 };
 
 }  // namespace ChartLib

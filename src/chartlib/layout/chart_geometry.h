@@ -11,11 +11,17 @@
 
 namespace ChartLib {
 
+// What a text on the chart is for; descriptions of the frame name texts by it.
+enum class TextRole { PieLabel, ValueTick, Category, Share, Legend, Note };
+
 // One line of text in its box; an empty text draws nothing.
 struct TextBox {
     QRectF box;
     QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    TextRole role = TextRole::Note;
+    int series = -1;  // 0-based series of a share or legend text, else -1
+    int row = -1;     // 0-based data row of a category text, else -1
 };
 
 // A filled rectangle: a bar, a column envelope or a legend swatch.

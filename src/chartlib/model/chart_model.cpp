@@ -71,6 +71,7 @@ void ChartModel::setChartData(DataArray&& data) {
     formatTexts_.assign(1, QString());
     formatIds_.clear();
     lastFormatId_ = 0;
+    ++revision_;
 }
 
 QString ChartModel::rowLabel(int row) const {
@@ -98,11 +99,13 @@ QString ChartModel::seriesLabel(int series) const {
 void ChartModel::setRowLabel(int row, const QString& text) {
     checkRow(row);
     rowLabels_.insert_or_assign(row, text);
+    ++revision_;
 }
 
 void ChartModel::setSeriesLabel(int series, const QString& text) {
     checkSeries(series);
     seriesLabels_.insert_or_assign(series, text);
+    ++revision_;
 }
 
 void ChartModel::setChartType(int type) {
@@ -111,6 +114,7 @@ void ChartModel::setChartType(int type) {
                          " is not supported (1 = 2-D bar, 14 = 2-D pie)");
     }
     chartType_ = type;
+    ++revision_;
 }
 
 const AxisSettings& ChartModel::axis(int id) const {
@@ -121,11 +125,13 @@ const AxisSettings& ChartModel::axis(int id) const {
 void ChartModel::setAxisLabelFormat(int id, const QString& format) {
     checkRange("axis id", id, 0, kAxisCount - 1);
     axes_[std::size_t(id)].labelFormat = format;
+    ++revision_;
 }
 
 void ChartModel::setAxisHidden(int id, bool hidden) {
     checkRange("axis id", id, 0, kAxisCount - 1);
     axes_[std::size_t(id)].hidden = hidden;
+    ++revision_;
 }
 
 const SeriesStyle& ChartModel::seriesStyle(int series) const {
@@ -222,6 +228,7 @@ const QString& ChartModel::percentFormat(int series) const {
 
 SeriesStyle& ChartModel::style(int series) {
     checkSeries(series);
+    ++revision_;  // every series setting is written through here
     return series_[std::size_t(series)];
 }
 

@@ -69,7 +69,10 @@ public:
     void setSeriesLabel(int series, const QString& text);
 
     bool showLegend() const { return showLegend_; }
-    void setShowLegend(bool show) { showLegend_ = show; }
+    void setShowLegend(bool show) {
+        showLegend_ = show;
+        ++revision_;
+    }
     int chartType() const { return chartType_; }
     void setChartType(int type);  // kChartType2dBar or kChartType2dPie, else ChartError
 
@@ -91,6 +94,10 @@ public:
     void setPercentFormat(int series, const QString& format);
     const QString& percentFormat(int series) const;
 
+    // Grows with every change through any setter (handles included), so that whatever is
+    // made from the model (the values pass, a frame's geometry) knows when it is stale.
+    std::uint64_t revision() const { return revision_; }
+
 private:
     // Reported in the control's 1-based terms.
     void checkSeries(int series) const {
@@ -110,6 +117,7 @@ private:
     std::array<AxisSettings, kAxisCount> axes_{};
     bool showLegend_ = false;
     int chartType_ = kChartType2dBar;
+    std::uint64_t revision_ = 0;
 };
 
 // The control's automatic fill for a series whose fill was never set.

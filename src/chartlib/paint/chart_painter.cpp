@@ -135,15 +135,7 @@ void drawLayer(QPainter& painter, ShapePainter& shapes, const ChartGeometry& geo
 
 }  // namespace
 
-void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) {
-    paintChart(painter, model, scanChartValues(model), area);
-}
-
-void paintChart(QPainter& painter, const ChartModel& model, const ChartValues& values,
-                const QRectF& area) {
-    const QFont font = chartFont();
-    const FontTextMetrics metrics(font);
-    const ChartGeometry geometry = layoutChart(model, values, area, metrics);
+void paintChart(QPainter& painter, const ChartGeometry& geometry, const QFont& font) {
     painter.save();
     painter.setFont(font);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -152,6 +144,16 @@ void paintChart(QPainter& painter, const ChartModel& model, const ChartValues& v
         drawLayer(painter, shapes, geometry, layer);
     }
     painter.restore();
+}
+
+void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) {
+    paintChart(painter, model, scanChartValues(model), area);
+}
+
+void paintChart(QPainter& painter, const ChartModel& model, const ChartValues& values,
+                const QRectF& area) {
+    const QFont font = chartFont();
+    paintChart(painter, layoutChart(model, values, area, FontTextMetrics(font)), font);
 }
 
 }  // namespace ChartLib

@@ -169,6 +169,23 @@ TEST(ChartPaint, TheControlDrawsSettingsChangedAfterItsFirstFrame) {
     EXPECT_EQ(after, fresh);
 }
 
+TEST(ChartPaint, AHandleKeptFromBeforeTheFirstFrameChangesTheNextFrame) {
+    Chart chart;
+    chart.resize(kSize);
+    DataArray data(2, 4);
+    for (int s = 0; s < 3; ++s) {
+        data.setNumber(1, s + 1, s + 1);
+    }
+    chart.setChartData(std::move(data));
+    chart.setChartType(kChartType2dPie);
+    SeriesCollectionRef series = chart.Plot().SeriesCollection();
+    const QImage before = chart.toImage(1);
+    series.Item(2).DataPoints().Item(-1).Brush().FillColor().Set(255, 0, 0);
+    const QImage after = chart.toImage(1);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, paintedImage(chart.model(), kSize));
+}
+
 TEST(ChartPaint, TextIsDrawnInThePixelSizedChartFont) {
     const QFont font = chartFont();
     EXPECT_EQ(font.pixelSize(), 12);
