@@ -13,6 +13,6 @@ namespace chartview {
 // the filled table, or the failure that ends the run: NoInput (no length), DataError (too
 // short or too large), IoError (open, read or close failed; silent).
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartTable::Orientation orientation);
+                                                     ChartLib::ChartType chartType);
 
 }  // namespace chartview

@@ -275,7 +275,7 @@ TEST(BadInputCatalogueTest, AFileHoldingLessThanItsLengthEndsSilentlyWith74) {
 TEST(BadInputCatalogueTest, AThreeGibSparseFileIsReadOrRefusedAsMemoryAllows) {
     constexpr std::int64_t kLength = 3LL << 30;
     const double tableBytes = static_cast<double>(ChartTable::bytesFor(
-        ChartTable::Orientation::Bar, ChartTable::lastIndexFor(lastIndexFor(kLength))));
+        ChartLib::ChartType::Bar2d, ChartTable::lastIndexFor(lastIndexFor(kLength))));
     const double frameBytes = 2.0 * (1 << 30);  // values pass, frame, and the process itself
     const std::optional<std::uint64_t> available = availableMemoryBytes();
     ASSERT_TRUE(available.has_value());

@@ -1,5 +1,5 @@
 // Any bytes as the argument text: split into the eight fields, each shown as text, the
-// caption chosen and the kind read. When the text splits, the fields joined again with "|"
+// caption chosen and the chart type read. When the text splits, the fields joined again with "|"
 // are the text byte for byte.
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     [[maybe_unused]] const QString caption = fields->chosenCaption();
-    [[maybe_unused]] const bool bar = fields->isBarKind();
+    [[maybe_unused]] const ChartLib::ChartType type = fields->chartType();
     return 0;
 }

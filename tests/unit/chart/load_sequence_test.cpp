@@ -96,7 +96,7 @@ TEST(LoadSequenceTest, BarSeriesFollowSecondSeries) {
         ASSERT_FALSE(loaded.outcome.has_value());
         const ChartLib::ChartModel& model = chart.model();
         EXPECT_EQ(loaded.caption, u"B"_s);
-        EXPECT_EQ(model.chartType(), ChartLib::kChartType2dBar);
+        EXPECT_EQ(model.chartType(), ChartLib::ChartType::Bar2d);
         EXPECT_TRUE(model.showLegend());
         ASSERT_EQ(model.seriesCount(), c.series);
         EXPECT_EQ(model.rowCount(), 3);
@@ -107,8 +107,8 @@ TEST(LoadSequenceTest, BarSeriesFollowSecondSeries) {
         }
         EXPECT_EQ(model.rowLabel(1).left(3), u" R1"_s);
         EXPECT_EQ(model.value(2, 0), 2.0);
-        EXPECT_EQ(model.axis(1).labelFormat, u"#,###"_s);
-        EXPECT_TRUE(model.axis(2).hidden);
+        EXPECT_EQ(model.axis(ChartLib::AxisId::Value).labelFormat, u"#,###"_s);
+        EXPECT_TRUE(model.axis(ChartLib::AxisId::SecondaryValue).hidden);
     }
 }
 
@@ -119,7 +119,7 @@ TEST(LoadSequenceTest, PieHasOneLabelledSlicePerRecord) {
     const Loaded loaded = load(chart, path, "|A|B|0|1|Sales|ignored|0");
     ASSERT_FALSE(loaded.outcome.has_value());
     const ChartLib::ChartModel& model = chart.model();
-    EXPECT_EQ(model.chartType(), ChartLib::kChartType2dPie);
+    EXPECT_EQ(model.chartType(), ChartLib::ChartType::Pie2d);
     EXPECT_EQ(model.rowCount(), 1);
     ASSERT_EQ(model.seriesCount(), 21);  // 8250 bytes: N = 20, the last slice empty
     EXPECT_EQ(model.rowLabel(0), u"Sales"_s);
@@ -127,8 +127,8 @@ TEST(LoadSequenceTest, PieHasOneLabelledSlicePerRecord) {
     EXPECT_FALSE(model.value(0, 20).has_value());
     for (int series = 0; series < model.seriesCount(); ++series) {
         const ChartLib::SeriesStyle& style = model.seriesStyle(series);
-        EXPECT_EQ(style.labelLocation, 6);
-        EXPECT_EQ(style.labelComponent, 2);
+        EXPECT_EQ(style.labelLocation, ChartLib::LabelLocation::Outside);
+        EXPECT_EQ(style.labelComponent, ChartLib::LabelComponent::Percent);
         EXPECT_EQ(model.percentFormat(series), u"0%"_s);
     }
 }
