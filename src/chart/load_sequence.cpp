@@ -34,15 +34,14 @@ LoadOutcome runLoadSequence(const LaunchFields& fields, ChartLib::Chart& chart,
                             const std::function<void(const QString&)>& setCaption) {
     setCaption(fields.chosenCaption());
 
-    const auto orientation =
-        fields.isBarKind() ? ChartTable::Orientation::Bar : ChartTable::Orientation::Pie;
-    auto loaded = loadChartTable(fields[LaunchField::DataFile], orientation);
+    const ChartLib::ChartType chartType = fields.chartType();
+    auto loaded = loadChartTable(fields[LaunchField::DataFile], chartType);
     if (auto* loadFailure = std::get_if<LoadFailure>(&loaded)) {
         return std::move(*loadFailure);
     }
     ChartTable& table = std::get<ChartTable>(loaded);
 
-    if (fields.isBarKind() && fields.is(LaunchField::SecondSeries, "0")) {
+    if (chartType == ChartLib::ChartType::Bar2d && fields.is(LaunchField::SecondSeries, "0")) {
         table.dropSecondSeries();
     }
     return buildChart(std::move(table), fields, chart);

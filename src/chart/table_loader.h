@@ -15,7 +15,7 @@ namespace chartview {
 // short or too large), IoError (open, read or close failed; silent). The records are placed
 // on the calling thread; a second thread from `start` may read ahead (see readRecords).
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartTable::Orientation orientation,
+                                                     ChartLib::ChartType chartType,
                                                      const ThreadStarter& start = startThread);
 
 }  // namespace chartview

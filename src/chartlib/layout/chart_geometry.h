@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chartlib/layout/fill.h"
+#include "chartlib/model/chart_codes.h"
 
 namespace ChartLib {
 
@@ -71,12 +72,10 @@ struct PieGeometry {
     bool smoothEdges = true;  // slice edges antialiased
 };
 
-enum class ChartKind { Bar, Pie };
-
 // Everything one frame draws, in logical pixels.
 struct ChartGeometry {
     QRectF backdrop;
-    ChartKind kind = ChartKind::Bar;
+    ChartType type = ChartType::Bar2d;
     BarGeometry bar;
     PieGeometry pie;
     LegendGeometry legend;

@@ -52,7 +52,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
                           const TextMetrics& metrics) {
     ChartGeometry geometry;
     geometry.backdrop = sanitized(area);
-    geometry.kind = model.chartType() == kChartType2dPie ? ChartKind::Pie : ChartKind::Bar;
+    geometry.type = model.chartType();
     QRectF free = contentOf(geometry.backdrop);
     if (free.isEmpty()) {
         return geometry;
@@ -62,7 +62,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
         geometry.legend = std::move(placed.legend);
         free = placed.rest;
     }
-    if (geometry.kind == ChartKind::Pie) {
+    if (geometry.type == ChartType::Pie2d) {
         geometry.pie = layoutPie(model, values.pie, free, metrics);
     } else {
         geometry.bar = layoutBars(model, values.bar, free, metrics);

@@ -23,7 +23,8 @@ std::optional<double> sliceValue(const ChartModel& model, int series) {
 
 bool wantsShareLabel(const ChartModel& model, int series) {
     const SeriesStyle& style = model.seriesStyle(series);
-    return style.labelLocation == kLocationOutside && (style.labelComponent & kComponentPercent);
+    return style.labelLocation == LabelLocation::Outside &&
+           shows(style.labelComponent, LabelComponent::Percent);
 }
 
 // The scale that keeps a total and 360 / total finite: 1 but for values near the largest

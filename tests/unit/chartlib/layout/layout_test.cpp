@@ -19,14 +19,14 @@ TEST(ChartLayout, BackdropFillsTheAreaAndTheLegendTakesTheRight) {
     bar.setShowLegend(true);
     const ChartModel pie = testing::pieModel({1, 2, 3});
     for (const ChartModel* model : {&barRef, &pie}) {
-        SCOPED_TRACE(model->chartType());
+        SCOPED_TRACE(codeOf(model->chartType()));
         const ChartGeometry geometry = layoutChart(*model, kArea, FakeTextMetrics());
         EXPECT_EQ(geometry.backdrop, kArea);
         const QRectF& legend = geometry.legend.frame;
         ASSERT_FALSE(legend.isEmpty());
         EXPECT_GT(legend.left(), kArea.center().x());
         EXPECT_EQ(geometry.legend.labels.size(), std::size_t(model->seriesCount()));
-        if (geometry.kind == ChartKind::Bar) {
+        if (geometry.type == ChartType::Bar2d) {
             EXPECT_LT(geometry.bar.plot.right(), legend.left());
             for (const TextBox& label : geometry.bar.categoryLabels) {
                 EXPECT_LT(label.box.right(), legend.left());

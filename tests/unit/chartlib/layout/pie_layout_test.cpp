@@ -139,8 +139,8 @@ TEST(PieLayout, SingleSliceReadsAHundredPercentAndTheCaptionIsRowZero) {
 
 TEST(PieLayout, SlicesWithoutTheShareLabelAreNotLabelled) {
     ChartModel model = testing::pieModel({1, 1, 1, 1});
-    model.setLabelComponent(1, kComponentValue);
-    model.setLabelLocation(2, kLocationNone);
+    model.setLabelComponent(1, LabelComponent::Value);
+    model.setLabelLocation(2, LabelLocation::None);
     const PieGeometry pie = layoutChart(model, kArea, FakeTextMetrics()).pie;
     ASSERT_EQ(pie.labels.size(), 2u);
     EXPECT_EQ(pie.labels[0].series, 0);
