@@ -12,7 +12,8 @@ namespace chartview {
 
 namespace {
 
-// Steps 10 to 12: hand-over, colours, presentation. Failures the chart reports end the run.
+// Hands the table to the chart, colours the series and presents the chart kind. A failure the
+// chart reports ends the run.
 LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib::Chart& chart) {
     try {
         chart.setChartData(std::move(table).release());

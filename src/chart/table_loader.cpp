@@ -59,7 +59,8 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
     const std::int64_t fileLength = std::get<std::int64_t>(length);
     auto sized = sizeTable(chartType, path, fileLength);
     if (auto* table = std::get_if<ChartTable>(&sized)) {
-        // The read trap: any failure while the file is open ends the run, silently.
+        // Any failure while the file is open (open, read, short read, close) ends the run with
+        // an I/O status and no message.
         const bool read = readRecords(
             path, recordCountFor(fileLength),
             [table](std::int64_t first, std::span<const std::byte> bytes) {

@@ -31,16 +31,16 @@ double cosineOf(double degrees) {
 PieLabelPlacer::PieLabelPlacer(const PieLabelFrame& frame, const TextMetrics& metrics)
     : frame_(frame), metrics_(metrics), lineHeight_(metrics.lineHeight()) {
     if (frame_.radius > 0 && std::isfinite(frame_.radius)) {
-        const double arcPixels = 2 * std::numbers::pi * (frame_.radius + kPieLabelGap);
-        const auto buckets = static_cast<std::size_t>(std::clamp(std::ceil(arcPixels), 1.0, 1e7));
-        bucketDegrees_ = 360.0 / static_cast<double>(buckets);
-        bucketsPerDegree_ = static_cast<double>(buckets) / 360.0;
-        bucketFull_.assign(buckets, 0);
+        const double circlePixels = 2 * std::numbers::pi * (frame_.radius + kPieLabelGap);
+        const auto arcs = static_cast<std::size_t>(std::clamp(std::ceil(circlePixels), 1.0, 1e7));
+        arcDegrees_ = 360.0 / static_cast<double>(arcs);
+        arcsPerDegree_ = static_cast<double>(arcs) / 360.0;
+        arcFull_.assign(arcs, 0);
     }
 }
 
-bool PieLabelPlacer::placeInBucket(std::size_t bucket, int series, FunctionRef<QString()> text) {
-    const double aim = (static_cast<double>(bucket) + 0.5) * bucketDegrees_;
+bool PieLabelPlacer::placeInArc(std::size_t arc, int series, FunctionRef<QString()> text) {
+    const double aim = (static_cast<double>(arc) + 0.5) * arcDegrees_;
     std::optional<QString> made;
     auto once = [&] {
         if (!made) {
@@ -55,7 +55,7 @@ bool PieLabelPlacer::placeInBucket(std::size_t bucket, int series, FunctionRef<Q
     if (outcome != Outcome::Placed) {
         const Outcome beside = placeBeside(aim, series, once);
         if (beside == Outcome::NoRoom && outcome == Outcome::NoRoom) {
-            bucketFull_[bucket] = 1;
+            arcFull_[arc] = 1;
         }
         outcome = beside;
     }

@@ -40,21 +40,20 @@ public:
     // `text()` gives its text. Returns whether the label was placed.
     bool place(double midDegrees, int series, FunctionRef<QString()> text) {
         const std::optional<std::size_t> arc = arcOf(midDegrees);
-        return arc && !isFull(*arc) && placeInBucket(*arc, series, text);
+        return arc && !isFull(*arc) && placeInArc(*arc, series, text);
     }
 
     // The arc of about a pixel whose middle a label aimed at `midDegrees` aims at, or nullopt
     // when place() puts no label there (outside [0, 360), or no circle). Arcs never go down
     // as the angle goes up.
     std::optional<std::size_t> arcOf(double midDegrees) const {
-        if (!(midDegrees >= 0 && midDegrees < 360) || bucketFull_.empty()) {
+        if (!(midDegrees >= 0 && midDegrees < 360) || arcFull_.empty()) {
             return std::nullopt;
         }
-        return std::min(static_cast<std::size_t>(midDegrees * bucketsPerDegree_),
-                        bucketFull_.size() - 1);
+        return std::min(static_cast<std::size_t>(midDegrees * arcsPerDegree_), arcFull_.size() - 1);
     }
     // Whether `arc` (from arcOf) was found full: place() puts no further label there.
-    bool isFull(std::size_t arc) const { return bucketFull_[arc] != 0; }
+    bool isFull(std::size_t arc) const { return arcFull_[arc] != 0; }
 
     const std::vector<PieLabel>& labels() const { return labels_; }
     std::vector<PieLabel> takeLabels() { return std::move(labels_); }
@@ -64,7 +63,7 @@ private:
     // place finds no room either.
     enum class Outcome { Placed, NoRoom, TooWide };
 
-    bool placeInBucket(std::size_t bucket, int series, FunctionRef<QString()> text);
+    bool placeInArc(std::size_t arc, int series, FunctionRef<QString()> text);
     Outcome placeAboveOrBelow(double midDegrees, int series, FunctionRef<QString()> text);
     Outcome placeBeside(double midDegrees, int series, FunctionRef<QString()> text);
     double circleHalfWidthOver(double top, double bottom) const;
@@ -76,9 +75,9 @@ private:
     double lineHeight_;
     // Labels aim at the middle of one of these arcs of about a pixel, so that a place found
     // full is remembered and a million slivers cost a look-up each.
-    double bucketDegrees_ = 1;
-    double bucketsPerDegree_ = 1;
-    std::vector<std::uint8_t> bucketFull_;
+    double arcDegrees_ = 1;
+    double arcsPerDegree_ = 1;
+    std::vector<std::uint8_t> arcFull_;
     IntervalColumn left_;
     IntervalColumn right_;
     std::vector<PieLabel> labels_;

@@ -166,7 +166,7 @@ void ChartModel::setBrushStyle(int series, BrushStyle brushStyle) {
 
 void ChartModel::setPatternIndex(int series, int index) {
     checkSeries(series);
-    checkRange("pattern index", index, 0, kPatternCodeCount - 1);
+    checkRange("pattern code", index, 0, kPatternCodeCount - 1);
     SeriesStyle& target = style(series);
     target.patternIndex = std::uint8_t(index);
     target.setMask |= kIndexSet;
