@@ -63,7 +63,7 @@ std::vector<FilledRect> singleBars(const ChartModel& model, ViewRange view, cons
 }
 
 ColumnMapping mappingOf(const BarSlots& slots, int series, ViewRange view) {
-    return {slots.padding + (series + 0.5) * slots.barWidth, slots.groupWidth, view.first};
+    return {slots.padding + (series + 0.5) * slots.barWidth, slots.categoryWidth, view.first};
 }
 
 void appendEnvelopeRects(std::span<const ColumnEnvelope> columns, const QRectF& plot,
@@ -120,9 +120,9 @@ BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth) {
     if (rows <= 0 || series <= 0 || !(plotWidth > 0)) {
         return {};
     }
-    const double groupWidth = plotWidth / static_cast<double>(rows);
-    const double padding = groupWidth * kGroupPaddingShare;
-    return {groupWidth, padding, (groupWidth - 2 * padding) / series};
+    const double categoryWidth = plotWidth / static_cast<double>(rows);
+    const double padding = categoryWidth * kGroupPaddingShare;
+    return {categoryWidth, padding, (categoryWidth - 2 * padding) / series};
 }
 
 std::vector<FilledRect> layoutBarMarks(const ChartModel& model, const BarValues& values,
