@@ -36,7 +36,7 @@ std::optional<GroupRangeOption> parseGroupRange(std::string_view text) {
 }
 
 std::optional<std::string> rangeMisfit(GroupRangeOption range, const LaunchFields& fields) {
-    if (!fields.isBarKind()) {
+    if (fields.chartType() != ChartLib::ChartType::Bar2d) {
         return "--range: a pie chart has no groups to choose from";
     }
     const auto length = takeFileLength(fields[LaunchField::DataFile]);

@@ -36,7 +36,7 @@ ChartModel tableRows(int first, int count, int series) {
     ChartModel model;
     model.setChartData(std::move(data));
     model.setShowLegend(true);
-    model.setAxisLabelFormat(1, QStringLiteral("#,###"));
+    model.setAxisLabelFormat(AxisId::Value, QStringLiteral("#,###"));
     return model;
 }
 
