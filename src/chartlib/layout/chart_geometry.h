@@ -28,6 +28,8 @@ struct TextBox {
 struct FilledRect {
     QRectF rect;
     Fill fill;
+    int series = -1;  // 0-based series of a bar or envelope (of an envelope that many series
+                      // share: the one whose colour it shows)
 };
 
 // A slice of a pie, in degrees clockwise from 12 o'clock.
