@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -41,6 +42,7 @@ void Chart::setChartData(DataArray&& table) {
     valuesRevision_ = model_.revision();
     focusIndex_ = -1;
     legendHover_ = -1;
+    legendFirst_ = 0;
     update();
 }
 
@@ -79,11 +81,13 @@ const ChartValues& Chart::valuesToDraw() const {
 }
 
 const ChartGeometry& Chart::chartGeometry() const {
-    if (geometryRevision_ != model_.revision() || geometrySize_ != size()) {
+    if (geometryRevision_ != model_.revision() || geometrySize_ != size() ||
+        geometryLegendFirst_ != legendFirst_) {
         const ChartValues& values = valuesToDraw();
         geometry_ = layoutChart(model_, values, QRectF(QPointF(0, 0), QSizeF(size())),
-                                FontTextMetrics(font_));
+                                FontTextMetrics(font_), legendFirst_);
         geometrySize_ = size();
+        geometryLegendFirst_ = legendFirst_;
         geometryRevision_ = model_.revision();
     }
     return geometry_;
@@ -198,6 +202,14 @@ void Chart::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             break;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp: {
+            const auto page = static_cast<int>(chartGeometry().legend.labels.size());
+            if (scrollLegend(event->key() == Qt::Key_PageDown ? page : -page)) {
+                return;
+            }
+            break;
+        }
         case Qt::Key_C:
             if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && shown) {
                 QGuiApplication::clipboard()->setText(focusReadout());
@@ -237,6 +249,32 @@ void Chart::mouseMoveEvent(QMouseEvent* event) {
         showToolTipAt(event->position().toPoint(), event->globalPosition().toPoint());
     }
     QWidget::mouseMoveEvent(event);
+}
+
+bool Chart::scrollLegend(int entries) {
+    const LegendGeometry& legend = chartGeometry().legend;
+    if (legend.frame.isEmpty() || (legend.leftOut == 0 && legend.first == 0)) {
+        return false;
+    }
+    const int first = std::max(0, legend.first + entries);
+    if (first != legendFirst_) {
+        legendFirst_ = first;
+        // The layout holds the last page where it ends; keep what it shows.
+        legendFirst_ = chartGeometry().legend.first;
+        update();
+    }
+    return true;
+}
+
+void Chart::wheelEvent(QWheelEvent* event) {
+    // Three entries a notch, as lists scroll.
+    constexpr int kEighthsPerEntry = 40;
+    if (chartGeometry().legend.frame.contains(event->position()) &&
+        scrollLegend(-event->angleDelta().y() / kEighthsPerEntry)) {
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void Chart::leaveEvent(QEvent* event) {

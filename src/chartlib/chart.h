@@ -85,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The groups of a bar chart or the slices of a pie the keys step through.
@@ -92,6 +93,9 @@ private:
     void setFocusIndex(std::int64_t index);
     void setLegendHover(int series);
     void showToolTipAt(QPoint position, QPoint globalPosition);
+    // Scrolls a legend that cannot list every entry by `entries` (negative: back); false, and
+    // nothing done, for a legend that lists them all.
+    bool scrollLegend(int entries);
 
     // What frames are drawn from: the one pass over the values, made when the data is set, so
     // that frames then cost what their pixels cost. The series settings it keeps (which slices
@@ -105,10 +109,12 @@ private:
     mutable ChartGeometry geometry_;
     mutable QSize geometrySize_;
     mutable std::optional<std::uint64_t> geometryRevision_;
+    mutable int geometryLegendFirst_ = 0;
     mutable PieRanks ranks_;
     mutable ChartSummary summary_;
     std::int64_t focusIndex_ = -1;  // -1: no focus shown
     int legendHover_ = -1;          // series whose legend entry the pointer rests on
+    int legendFirst_ = 0;           // first legend entry listed: 0 until the user scrolls
     ChartTarget toolTipTarget_;
     unsigned focusItemId_ = 0;
 };

@@ -44,7 +44,8 @@ ChartTarget legendHit(const LegendGeometry& legend, const ChartModel& model, QPo
             line = line.united(legend.swatches[i].rect);
         }
         if (line.contains(point)) {
-            const int series = label.series >= 0 ? label.series : static_cast<int>(i);
+            const int series =
+                label.series >= 0 ? label.series : legend.first + static_cast<int>(i);
             if (series < model.seriesCount()) {
                 return {TargetKind::LegendEntry, series, series, {}, line};
             }
