@@ -30,6 +30,8 @@ struct TextBox {
 struct FilledRect {
     QRectF rect;
     Fill fill;
+    int series = -1;  // 0-based series of a bar or envelope (of an envelope that many series
+                      // share: the one whose colour it shows)
 };
 
 // A slice of a pie, in degrees clockwise from 12 o'clock.
@@ -43,8 +45,10 @@ struct LegendGeometry {
     QRectF frame;  // empty: no legend
     std::vector<FilledRect> swatches;
     std::vector<TextBox> labels;  // one per swatch
-    TextBox more;                 // "+N more" when entries were left out
+    TextBox more;                 // "+N more" when entries were left out; once the user scrolled,
+                                  // the entries' position ("21–52 of 1,000")
     int leftOut = 0;
+    int first = 0;  // the first entry listed: 0 until the user scrolls
 };
 
 struct BarGeometry {

@@ -36,10 +36,10 @@ QRectF contentOf(const QRectF& area) {
     return QRectF(left, top, std::floor(inner.right()) - left, std::floor(inner.bottom()) - top);
 }
 
-LegendSource legendSourceOf(const ChartModel& model) {
+LegendSource legendSourceOf(const ChartModel& model, int first) {
     return {model.seriesCount(),
             [&model](int series) { return displayText(model.seriesLabel(series), kMaxLabelUnits); },
-            [&model](int series) { return seriesFill(model, series); }};
+            [&model](int series) { return seriesFill(model, series); }, first};
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const Tex
 }
 
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
-                          const TextMetrics& metrics) {
+                          const TextMetrics& metrics, int legendFirst) {
     ChartGeometry geometry;
     geometry.backdrop = sanitized(area);
     geometry.type = model.chartType();
@@ -58,7 +58,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
         return geometry;
     }
     if (model.showLegend()) {
-        LegendPlacement placed = placeLegend(free, legendSourceOf(model), metrics);
+        LegendPlacement placed = placeLegend(free, legendSourceOf(model, legendFirst), metrics);
         geometry.legend = std::move(placed.legend);
         free = placed.rest;
     }

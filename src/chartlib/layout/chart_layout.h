@@ -15,9 +15,10 @@ class ChartModel;
 // model and measures text, draws nothing. Any area is accepted: a non-finite or negative one
 // counts as empty, a huge one is held to 65,536 pixels a side.
 // `values` is what scanChartValues gave for `model` (the one pass over the values, made once
-// per data); the overload without it makes that pass itself.
+// per data); the overload without it makes that pass itself. `legendFirst` is the first legend
+// entry listed once the user scrolled the legend (0: the picture every export draws).
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
-                          const TextMetrics& metrics);
+                          const TextMetrics& metrics, int legendFirst = 0);
 ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const TextMetrics& metrics);
 
 }  // namespace ChartLib

@@ -16,9 +16,10 @@ struct LegendRows {
     int shown = 0;
     int leftOut = 0;
     bool fits = false;
+    int first = 0;
 };
 
-LegendRows countRows(int count, double height, double pitch) {
+LegendRows countRows(int count, double height, double pitch, int first) {
     const double usable = height - 2 * kLegendPadding;
     const int lines = usable > 0 ? static_cast<int>(std::min(usable / pitch, 1e9)) : 0;
     if (count <= 0 || lines < 1) {
@@ -27,7 +28,8 @@ LegendRows countRows(int count, double height, double pitch) {
     if (count <= lines) {
         return {count, 0, true};
     }
-    return {lines - 1, count - (lines - 1), true};
+    const int scrolled = std::clamp(first, 0, count - (lines - 1));
+    return {lines - 1, count - (lines - 1), true, scrolled};
 }
 
 // Fixed sizes of one legend line.
@@ -54,6 +56,7 @@ double legendWidth(const std::vector<QString>& texts, const QString& more, const
 
 void addEntries(LegendGeometry& legend, const std::vector<QString>& texts,
                 const LegendSource& source, const LineSizes& sizes, const TextMetrics& metrics) {
+    const int first = legend.first;
     const QRectF& frame = legend.frame;
     const double textWidth = frame.width() - sizes.textLeft - kLegendPadding;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -61,7 +64,7 @@ void addEntries(LegendGeometry& legend, const std::vector<QString>& texts,
         const double swatchTop = top + std::round((sizes.pitch - sizes.swatch) / 2);
         legend.swatches.push_back(
             {QRectF(frame.left() + kLegendPadding, swatchTop, sizes.swatch, sizes.swatch),
-             source.fill(static_cast<int>(i))});
+             source.fill(first + static_cast<int>(i))});
         legend.labels.push_back({QRectF(frame.left() + sizes.textLeft, top, textWidth, sizes.pitch),
                                  fitText(texts[i], textWidth, metrics)});
     }
@@ -73,16 +76,19 @@ LegendPlacement placeLegend(const QRectF& free, const LegendSource& source,
                             const TextMetrics& metrics) {
     const LineSizes sizes = lineSizesFor(metrics);
     const double maxWidth = std::floor(free.width() * kMaxWidthShare);
-    const LegendRows rows = countRows(source.count, free.height(), sizes.pitch);
+    const LegendRows rows = countRows(source.count, free.height(), sizes.pitch, source.first);
     if (!rows.fits || maxWidth < sizes.textLeft + kLegendPadding + metrics.lineHeight()) {
         return {{}, free};
     }
     std::vector<QString> texts;
     texts.reserve(static_cast<std::size_t>(rows.shown));
     for (int i = 0; i < rows.shown; ++i) {
-        texts.push_back(source.label(i));
+        texts.push_back(source.label(rows.first + i));
     }
-    const QString more = rows.leftOut > 0 ? moreText(rows.leftOut) : QString();
+    QString more = rows.leftOut > 0 ? moreText(rows.leftOut) : QString();
+    if (rows.first > 0) {
+        more = positionText(rows.first + 1, rows.first + rows.shown, source.count);
+    }
     const double width = legendWidth(texts, more, sizes, maxWidth, metrics);
     const int lines = rows.shown + (rows.leftOut > 0 ? 1 : 0);
     const double height = lines * sizes.pitch + 2 * kLegendPadding;
@@ -91,6 +97,7 @@ LegendPlacement placeLegend(const QRectF& free, const LegendSource& source,
     legend.frame =
         QRectF(free.right() - width, std::round(free.center().y() - height / 2), width, height);
     legend.leftOut = rows.leftOut;
+    legend.first = rows.first;
     addEntries(legend, texts, source, sizes, metrics);
     if (rows.leftOut > 0) {
         const double moreWidth = width - 2 * kLegendPadding;
