@@ -50,7 +50,8 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartLib::ChartType chartType,
 }  // namespace
 
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartLib::ChartType chartType) {
+                                                     ChartLib::ChartType chartType,
+                                                     const ThreadStarter& start) {
     const auto length = takeFileLength(path);
     if (const auto* lengthFailure = std::get_if<LengthFailure>(&length)) {
         return failure(ExitStatus::NoInput, path, lengthFailure->reason);
@@ -60,11 +61,12 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
     if (auto* table = std::get_if<ChartTable>(&sized)) {
         // Any failure while the file is open (open, read, short read, close) ends the run with
         // an I/O status and no message.
-        const bool read =
-            readRecords(path, recordCountFor(fileLength),
-                        [table](std::int64_t first, std::span<const std::byte> bytes) {
-                            table->placeRecords(first, bytes);
-                        });
+        const bool read = readRecords(
+            path, recordCountFor(fileLength),
+            [table](std::int64_t first, std::span<const std::byte> bytes) {
+                table->placeRecords(first, bytes);
+            },
+            start);
         if (!read) {
             return LoadFailure{ExitStatus::IoError, {}};
         }
