@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -57,7 +58,7 @@ struct BarGeometry {
 
 struct PieLabel {
     TextBox text;
-    QLineF leader;  // null line: no leader
+    QPolygonF leader;  // a polyline from the slice's rim to the text; empty: no leader
     int series = -1;
 };
 
@@ -67,8 +68,8 @@ struct PieGeometry {
     std::vector<FilledSlice> slices;
     std::vector<PieLabel> labels;
     TextBox caption;
-    TextBox more;  // "+N more" when labels were left out
-    int labelsLeftOut = 0;
+    TextBox more;             // "N share labels not shown" when labels were left out
+    int labelsLeftOut = 0;    // share labels not shown
     bool smoothEdges = true;  // slice edges antialiased
 };
 

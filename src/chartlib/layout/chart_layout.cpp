@@ -63,7 +63,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
         free = placed.rest;
     }
     if (geometry.type == ChartType::Pie2d) {
-        geometry.pie = layoutPie(model, values.pie, free, metrics);
+        geometry.pie = layoutPie(model, values.pie, free, geometry.backdrop, metrics);
     } else {
         geometry.bar = layoutBars(model, values.bar, free, metrics);
     }

@@ -64,9 +64,7 @@ void drawLeaders(QPainter& painter, const ChartGeometry& geometry) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(hairline(ChartColors::leader()));
     for (const PieLabel& label : geometry.pie.labels) {
-        if (!label.leader.isNull()) {
-            painter.drawLine(label.leader);
-        }
+        painter.drawPolyline(label.leader);
     }
 }
 

@@ -65,11 +65,11 @@ TEST(TableLoaderTest, ARefusedSecondThreadGivesTheSameTable) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
     for (const ChartType chartType : {ChartType::Bar2d, ChartType::Pie2d}) {
-        SCOPED_TRACE(chartType == ChartType::Bar2d ? "bar" : "pie");
+        const bool bar = chartType == ChartType::Bar2d;
+        SCOPED_TRACE(bar ? "bar" : "pie");
         const DataArray twoThreads = loaded(path, chartType, counting);
         const DataArray oneThread = loaded(path, chartType, refusing);
         expectSameCells(twoThreads, oneThread);
-        const bool bar = chartType == ChartType::Bar2d;
         EXPECT_EQ(bar ? oneThread.rowCount() : oneThread.columnCount(), 13'001);
         EXPECT_EQ(bar ? oneThread.text(1, 0) : oneThread.text(0, 1),
                   u" " + std::u16string(64, u'語'));
