@@ -17,8 +17,6 @@ namespace ChartLib {
 
 namespace {
 
-constexpr int kValueAxis = 1;
-
 void addLines(BarGeometry& bars, const std::vector<double>& tickYs, const ValueScale& scale) {
     const QRectF& plot = bars.plot;
     for (const double y : tickYs) {
@@ -38,7 +36,7 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
         return bars;
     }
     const ValueRange& range = values.range;
-    const AxisSettings& axisSettings = model.axis(kValueAxis);
+    const AxisSettings& axisSettings = model.axis(AxisId::Value);
     const NumberFormat format = parseNumberFormat(axisSettings.labelFormat);
     const PlotSpan span = plotSpanFor(free, metrics);
     const TickScale ticks =

@@ -25,7 +25,7 @@ struct CategoryAxisPlacement {
     QRectF rest;  // above the strip
 };
 
-// The category axis at the bottom of `free`: labels of `rows` groups spread over its width,
+// The category axis at the bottom of `free`: labels of `rows` categories spread over its width,
 // thinned and fitted so that none collide (see placeCategoryLabels).
 CategoryAxisPlacement placeCategoryAxis(const QRectF& free, std::int64_t rows,
                                         const std::function<QString(std::int64_t)>& label,
