@@ -42,7 +42,8 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
             }
         }
         if (options.describe) {
-            const std::string json = chartview::describeChart(chart.model(), caption);
+            const std::string json =
+                chartview::describeChart(chart.model(), chart.chartGeometry(), caption);
             if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() ||
                 std::fflush(stdout) != 0) {
                 return chartview::LoadFailure{chartview::ExitStatus::IoError,
