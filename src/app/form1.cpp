@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "app/window_caption.h"
+#include "chart/client_geometry.h"
 #include "chart/load_sequence.h"
 #include "chartlib/twips.h"
 
@@ -15,9 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The stored layout, in twips.
-constexpr double kClientWidth = 11685;
-constexpr double kClientHeight = 7950;
+// Where the chart is stored within the client area, in twips.
 constexpr float kChartLeft = 240;
 constexpr std::int16_t kChartTop = 120;
 constexpr float kChartWidth = 11295;
@@ -27,7 +26,7 @@ constexpr float kChartHeight = 7695;
 
 Form1::Form1() : chart1_(new ChartLib::Chart(this)) {
     setWindowTitle(u"Form1"_s);
-    resize(ChartLib::twipsToPixels(kClientWidth), ChartLib::twipsToPixels(kClientHeight));
+    resize(kStoredClientSize);
     chart1_->Move(kChartLeft, kChartTop, kChartWidth, kChartHeight);
     addDesktopShortcuts();
 }

@@ -2,15 +2,16 @@
 
 #include <cstdio>
 #include <string>
+#include <variant>
 
 #include "app/form1.h"
-#include "chart/qt_messages.h"
+#include "app/x11_window.h"
+#include "chart/qt_startup.h"
 #include "input/launch_fields.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr const char* kProgram = "chartview";
 constexpr const char* kUsage =
     "usage: chartview 'DATAFILE|CAPTION_A|CAPTION_B|CAPTION_CHOICE|KIND|SERIES1|SERIES2|SECOND'\n"
     "\n"
@@ -20,15 +21,8 @@ constexpr const char* kUsage =
     "two otherwise; SERIES2 names the second only when SECOND is \"1\".\n"
     "\n"
     "Exit status: 0 closed by the user, 64 not exactly eight fields, 65 data file too short\n"
-    "or too large, 66 data file not found, 70 internal failure, 74 read failure.\n";
-
-// Without a platform named and no display to reach, Qt would abort with a message of its
-// own; say plainly what is missing instead.
-bool displayReachable() {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
+    "or too large for memory, 66 data file not found, 70 internal failure, no display, or\n"
+    "the display or window lost, 74 read failure.\n";
 
 }  // namespace
 
@@ -47,25 +41,16 @@ int main(int argc, char** argv) {
         return static_cast<int>(chartview::ExitStatus::Usage);
     }
 
-    // Qt sees no arguments of ours, and an empty program name: an empty caption then stays
-    // empty instead of falling back to the application name.
-    if (!displayReachable()) {
-        return chartview::reportFailure(
-            "chartview", {chartview::ExitStatus::Software,
-                          "no display: set DISPLAY or WAYLAND_DISPLAY (chartview-render draws "
-                          "without one)"});
+    auto started = chartview::startQt(kProgram, chartview::QtPlatform::Display);
+    if (const auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
+        return chartview::reportFailure(kProgram, *failure);
     }
-    chartview::keepQtDiagnosticsQuiet();
-    char programName[] = "";
-    char* qtArgv[] = {programName, nullptr};
-    int qtArgc = 1;
-    QApplication app(qtArgc, qtArgv);
-    QGuiApplication::setDesktopFileName(u"chartview"_s);
 
     chartview::Form1 form;
     if (const auto failure = form.Load(*fields)) {
-        return chartview::reportFailure("chartview", *failure);
+        return chartview::reportFailure(kProgram, *failure);
     }
+    chartview::prepareX11Window(form, kProgram);
     form.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -25,11 +25,11 @@ void presentBar(ChartLib::Chart& chart, const LaunchFields& fields) {
 void presentPie(ChartLib::Chart& chart, const LaunchFields& fields) {
     chart.setChartType(ChartLib::kChartType2dPie);
     chart.DataGrid().setRowLabel(1, kLabelLevel, fields.text(LaunchField::SeriesName1));
-    const int count = chart.Plot().SeriesCollection().Count();
+    ChartLib::SeriesCollectionRef series = chart.Plot().SeriesCollection();
+    const int count = series.Count();
     const QString percentFormat = u"0%"_s;
     for (int i = 1; i <= count; ++i) {
-        ChartLib::DataPointLabelRef label =
-            chart.Plot().SeriesCollection().Item(i).DataPoints().Item(-1).DataPointLabel();
+        ChartLib::DataPointLabelRef label = series.Item(i).DataPoints().Item(-1).DataPointLabel();
         label.setLocationType(kOutside);
         label.setComponent(kPercentage);
         label.setPercentFormat(percentFormat);

@@ -24,7 +24,7 @@ std::size_t ChartTable::bytesFor(Orientation orientation, std::int64_t n) {
     const std::int64_t records = n + 1;
     const bool bar = orientation == Orientation::Bar;
     return ChartLib::DataArray::bytesFor(bar ? records : kPieRows, bar ? kBarColumns : records,
-                                         records * kLabelCellUnits);
+                                         records, kLabelCellUnits);
 }
 
 std::int64_t ChartTable::maxLastIndex(Orientation orientation) {
@@ -37,7 +37,7 @@ ChartTable::ChartTable(Orientation orientation, std::int64_t n)
       cells_(orientation == Orientation::Bar
                  ? ChartLib::DataArray(static_cast<int>(n + 1), kBarColumns)
                  : ChartLib::DataArray(kPieRows, static_cast<int>(n + 1))) {
-    cells_.reserveText(static_cast<std::size_t>(n + 1) * kLabelCellUnits);
+    cells_.reserveText(static_cast<std::uint64_t>(n + 1), kLabelCellUnits);
 }
 
 void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {

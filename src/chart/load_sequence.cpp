@@ -21,7 +21,9 @@ LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib:
     } catch (const ChartLib::ChartError& error) {
         return LoadFailure{ExitStatus::Software, std::string("chart control: ") + error.what()};
     } catch (const std::bad_alloc&) {
-        return LoadFailure{ExitStatus::Software, "out of memory while building the chart"};
+        return LoadFailure{ExitStatus::DataError,
+                           fields[LaunchField::DataFile] +
+                               ": too large for memory (ran out while building the chart)"};
     }
     return std::nullopt;
 }

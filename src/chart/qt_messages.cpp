@@ -1,27 +1,105 @@
 #include "chart/qt_messages.h"
 
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <mutex>
 
 namespace chartview {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-void dropNonFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+struct MessageState {
+    const char* program = "chartview";
+    QtMessageHandler previous = nullptr;
+    bool forwardDiagnostics = false;
+    QStringList unreachable;  // each platform plugin that was tried and failed, described
+    std::mutex lock;
+};
+
+MessageState& state() {
+    static MessageState instance;
+    return instance;
+}
+
+// Ends the process here: Qt would abort (a fatal message) or exit(1) right after the message,
+// and nothing is left to clean up that the system does not.
+[[noreturn]] void endWithLine(const QString& line) {
+    const QByteArray text = QByteArray(state().program) + ": " + line.toLocal8Bit() + '\n';
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text.constData(), text.size());
+    ::_exit(70);
+}
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+// What the platform plugin `name` needed and could not reach.
+QString describeUnreachable(const QString& name) {
+    if (name == u"xcb"_s) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? u"no X display set (DISPLAY)"_s
+                                 : u"cannot connect to X display "_s + quoted(display);
+    }
+    if (name.startsWith(u"wayland"_s)) {
+        const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+        return u"cannot connect to Wayland display "_s + quoted(socket);
+    }
+    return u"the "_s + quoted(name) + u" platform plugin could not start"_s;
+}
+
+// Notes what Qt's platform plugin loader says it could not use.
+void notePlatformFailure(const QString& message) {
+    static const QRegularExpression pluginPattern(
+        uR"re(^Could not (find|load) the Qt platform plugin "([^"]*)")re"_s);
+    const QRegularExpressionMatch match = pluginPattern.match(message);
+    if (!match.hasMatch()) {
+        return;
+    }
+    const QString name = match.captured(2);
+    state().unreachable.append(match.captured(1) == u"find"_s
+                                   ? u"no Qt platform plugin "_s + quoted(name) +
+                                         u" (QT_QPA_PLATFORM)"_s
+                                   : describeUnreachable(name));
+}
+
+bool isConnectionLoss(const QString& message) {
+    return message.startsWith(u"The X11 connection broke"_s) ||
+           message.startsWith(u"The Wayland connection"_s);
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    MessageState& s = state();
+    const std::lock_guard guard(s.lock);
+    if (isConnectionLoss(message)) {
+        endWithLine(u"display connection lost"_s);
+    }
+    if (type == QtFatalMsg) {
+        if (!s.unreachable.isEmpty()) {
+            endWithLine(u"no display: "_s + s.unreachable.join(u"; "_s));
+        }
+        endWithLine(u"Qt: "_s + message.section(u'\n', 0, 0));
+    }
+    notePlatformFailure(message);
+    if (s.forwardDiagnostics && s.previous != nullptr) {
+        s.previous(type, context, message);
     }
 }
 
 }  // namespace
 
-void keepQtDiagnosticsQuiet() {
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES") &&
-        qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN")) {
-        qInstallMessageHandler(dropNonFatal);
-    }
+void takeQtMessages(const char* program) {
+    MessageState& s = state();
+    s.program = program;
+    s.forwardDiagnostics = !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES") ||
+                           !qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN");
+    s.previous = qInstallMessageHandler(handleMessage);
 }
 
 }  // namespace chartview

@@ -50,7 +50,8 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartTable::Orientation orientat
 }  // namespace
 
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartTable::Orientation orientation) {
+                                                     ChartTable::Orientation orientation,
+                                                     const ThreadStarter& start) {
     const auto length = takeFileLength(path);
     if (const auto* lengthFailure = std::get_if<LengthFailure>(&length)) {
         return failure(ExitStatus::NoInput, path, lengthFailure->reason);
@@ -59,11 +60,12 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
     auto sized = sizeTable(orientation, path, fileLength);
     if (auto* table = std::get_if<ChartTable>(&sized)) {
         // The read trap: any failure while the file is open ends the run, silently.
-        const bool read =
-            readRecords(path, recordCountFor(fileLength),
-                        [table](std::int64_t first, std::span<const std::byte> bytes) {
-                            table->placeRecords(first, bytes);
-                        });
+        const bool read = readRecords(
+            path, recordCountFor(fileLength),
+            [table](std::int64_t first, std::span<const std::byte> bytes) {
+                table->placeRecords(first, bytes);
+            },
+            start);
         if (!read) {
             return LoadFailure{ExitStatus::IoError, {}};
         }

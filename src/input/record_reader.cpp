@@ -1,6 +1,7 @@
 #include "input/record_reader.h"
 
 #include "input/posix_file.h"
+#include "input/read_ahead.h"
 
 #include <QtEndian>
 
@@ -16,13 +17,15 @@ namespace chartview {
 
 namespace {
 
-constexpr std::size_t kLabelOffset = 0;
-constexpr std::size_t kValue1Offset = 256;
-constexpr std::size_t kValue2Offset = 392;
+using namespace record_layout;
 
 // About 1 MiB of whole records: large enough that system calls cost nothing next to the
 // copy, small enough to stay in cache while the sink decodes it.
 constexpr std::int64_t kChunkRecords = (1 << 20) / kRecordSize;
+
+// From about 4 MiB on, reading the next chunks on a second thread while this one places the
+// records pays for starting it.
+constexpr std::int64_t kReadAheadRecords = 4 * kChunkRecords;
 
 static_assert(sizeof(off_t) >= sizeof(std::int64_t), "file lengths must be 64-bit");
 
@@ -58,7 +61,8 @@ std::variant<std::int64_t, LengthFailure> takeFileLength(const std::string& path
     return static_cast<std::int64_t>(status.st_size);
 }
 
-bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink) {
+bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink,
+                 const ThreadStarter& start) {
     if (count < 0) {
         return false;
     }
@@ -66,10 +70,15 @@ bool readRecords(const std::string& path, std::int64_t count, const RecordChunkS
     if (!file) {
         return false;
     }
-    const std::int64_t bufferRecords = std::min(count, kChunkRecords);
-    auto buffer = std::make_unique_for_overwrite<std::byte[]>(bufferRecords * kRecordSize);
+    const std::int64_t chunkRecords = std::min(count, kChunkRecords);
+    if (count >= kReadAheadRecords) {
+        if (const auto whole = readAhead(*file, count, chunkRecords, kRecordSize, sink, start)) {
+            return *whole && file->close();
+        }
+    }
+    auto buffer = std::make_unique_for_overwrite<std::byte[]>(chunkRecords * kRecordSize);
     for (std::int64_t first = 0; first < count;) {
-        const std::int64_t records = std::min(count - first, bufferRecords);
+        const std::int64_t records = std::min(count - first, chunkRecords);
         const std::span<std::byte> chunk(buffer.get(), records * kRecordSize);
         // A short read means the file ended before record count-1: it shrank since measured.
         if (file->readFully(chunk) != static_cast<std::int64_t>(chunk.size())) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-namespace chartview {
+#include "input/read_ahead.h"
+#include "input/record_layout.h"
 
-inline constexpr int kRecordSize = 400;
-inline constexpr int kLabelUnits = 64;
+namespace chartview {
 
 // One record of the data file, decoded: the label's 64 UTF-16 code units exactly as stored
 // (zeros and unpaired surrogates included) and the two values exactly as stored.
@@ -50,10 +50,12 @@ inline std::int64_t recordCountFor(std::int64_t length) {
 using RecordChunkSink = std::function<void(std::int64_t firstIndex, std::span<const std::byte>)>;
 
 // Opens `path`, reads records 0 .. count-1 in file order in bounded chunks (never the whole
-// file at once), hands each chunk to `sink`, and closes the file. Returns false when the
-// file cannot be opened, a read fails or ends early (the file shrank), or closing fails;
-// the sink may then have seen some chunks. Never reads past record count-1, even if the file
-// has grown.
-bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink);
+// file at once), hands each chunk to `sink` on the calling thread, and closes the file.
+// Returns false when the file cannot be opened, a read fails or ends early (the file shrank),
+// or closing fails; the sink may then have seen some chunks. Never reads past record
+// count-1, even if the file has grown. A large file is read ahead on a second thread got
+// from `start`; where none can be started, everything runs on the calling thread.
+bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink,
+                 const ThreadStarter& start = startThread);
 
 }  // namespace chartview

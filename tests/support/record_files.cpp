@@ -6,11 +6,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "input/record_layout.h"
+
 namespace chartview::testing {
 
 namespace {
-constexpr int kRecordSize = 400;
-constexpr int kLabelUnits = 64;
+using namespace record_layout;
 
 void putDouble(char* at, double value) {
     quint64 bits = 0;
@@ -26,10 +27,10 @@ QByteArray encodeRecord(const TestRecord& record) {
     QByteArray bytes(kRecordSize, record.extraFill);
     for (int i = 0; i < kLabelUnits; ++i) {
         const char16_t unit = i < static_cast<int>(record.label.size()) ? record.label[i] : 0;
-        qToLittleEndian(static_cast<quint16>(unit), bytes.data() + 2 * i);
+        qToLittleEndian(static_cast<quint16>(unit), bytes.data() + kLabelOffset + 2 * i);
     }
-    putDouble(bytes.data() + 256, record.value1);
-    putDouble(bytes.data() + 392, record.value2);
+    putDouble(bytes.data() + kValue1Offset, record.value1);
+    putDouble(bytes.data() + kValue2Offset, record.value2);
     return bytes;
 }
 

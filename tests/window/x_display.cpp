@@ -120,6 +120,16 @@ void XDisplay::moveResize(xcb_window_t window, const QRect& geometry) {
     flush();
 }
 
+void XDisplay::killClient(xcb_window_t window) {
+    xcb_kill_client(connection_, window);
+    flush();
+}
+
+void XDisplay::destroy(xcb_window_t window) {
+    xcb_destroy_window(connection_, window);
+    flush();
+}
+
 void XDisplay::requestClose(xcb_window_t window) {
     xcb_client_message_event_t event = {};
     event.response_type = XCB_CLIENT_MESSAGE;

@@ -50,6 +50,10 @@ public:
     bool focus(xcb_window_t window);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     void requestClose(xcb_window_t window);
+    // Ends the connection of the client that created the window, as xkill does.
+    void killClient(xcb_window_t window);
+    // Destroys the window from this connection, as a misbehaving client may.
+    void destroy(xcb_window_t window);
     // The window's pixels as RGB32; a null image when the window is unmapped or not 24-bit
     // TrueColor at 32 bits per pixel.
     QImage grab(xcb_window_t window);

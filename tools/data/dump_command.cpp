@@ -5,11 +5,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <variant>
 
 namespace chartview::data {
 
 namespace {
+
+// Records read from standard input at a time: about 1 MiB.
+constexpr std::size_t kStreamChunkBytes = ((1 << 20) / kRecordSize) * kRecordSize;
 
 // What reading the records did, for the outcome.
 struct DumpLog {
@@ -18,16 +23,42 @@ struct DumpLog {
     bool writeFailed = false;
     int readErrno = 0;
     int writeErrno = 0;
+    std::int64_t trailingBytes = 0;
 };
 
-DumpLog writeRows(const std::string& path, std::int64_t count, std::FILE* out) {
+// Reads `in` to its end, handing every chunk of whole records to `sink`. Returns the bytes
+// after the last whole record, or -1 when a read fails (errno says why).
+std::int64_t readStream(std::FILE* in, const RecordChunkSink& sink) {
+    auto buffer = std::make_unique_for_overwrite<std::byte[]>(kStreamChunkBytes);
+    std::size_t held = 0;  // bytes in the buffer, fewer than a chunk
+    for (std::int64_t first = 0;;) {
+        held += std::fread(buffer.get() + held, 1, kStreamChunkBytes - held, in);
+        if (std::ferror(in)) {
+            return -1;
+        }
+        const std::size_t whole = held - held % kRecordSize;
+        if (held == kStreamChunkBytes || (std::feof(in) && whole > 0)) {
+            sink(first, std::span<const std::byte>(buffer.get(), whole));
+            first += static_cast<std::int64_t>(whole / kRecordSize);
+            std::memmove(buffer.get(), buffer.get() + whole, held - whole);
+            held -= whole;
+        }
+        if (std::feof(in)) {
+            return static_cast<std::int64_t>(held);
+        }
+    }
+}
+
+// Runs `read` (which hands chunks of records to its sink) and writes their rows to `out`.
+template <typename Read>
+DumpLog writeRows(Read read, std::FILE* out) {
     DumpLog log;
     std::string text;  // one chunk's rows, reused so that memory stays bounded
     errno = 0;
-    log.readOk = readRecords(path, count, [&](std::int64_t, std::span<const std::byte> chunk) {
+    log.readOk = read([&](std::int64_t, std::span<const std::byte> chunk) {
         log.sawRecords = true;
         if (log.writeFailed) {
-            return;  // readRecords cannot be stopped; skip the work instead
+            return;  // reading cannot be stopped; skip the work instead
         }
         text.clear();
         for (std::size_t at = 0; at < chunk.size(); at += kRecordSize) {
@@ -42,8 +73,28 @@ DumpLog writeRows(const std::string& path, std::int64_t count, std::FILE* out) {
     return log;
 }
 
-CommandOutcome readFailure(const std::string& path, const DumpLog& log) {
-    std::string message = path + ": cannot read the file";
+DumpLog dumpFile(const std::string& path, std::int64_t bytes, std::FILE* out) {
+    DumpLog log = writeRows(
+        [&](const RecordChunkSink& sink) { return readRecords(path, recordCountFor(bytes), sink); },
+        out);
+    log.trailingBytes = bytes % kRecordSize;
+    return log;
+}
+
+DumpLog dumpStandardInput(std::FILE* out) {
+    std::int64_t trailing = 0;
+    DumpLog log = writeRows(
+        [&](const RecordChunkSink& sink) {
+            trailing = readStream(stdin, sink);
+            return trailing >= 0;
+        },
+        out);
+    log.trailingBytes = trailing;
+    return log;
+}
+
+CommandOutcome readFailure(const std::string& name, const DumpLog& log) {
+    std::string message = name + ": cannot read the file";
     if (log.readErrno != 0) {
         message += std::string(": ") + std::strerror(log.readErrno);
     }
@@ -51,17 +102,9 @@ CommandOutcome readFailure(const std::string& path, const DumpLog& log) {
     return {log.sawRecords ? DataExit::IoError : DataExit::NoInput, std::move(message)};
 }
 
-}  // namespace
-
-CommandOutcome dumpRecords(const std::string& path, std::FILE* out) {
-    const auto length = takeFileLength(path);
-    if (const auto* failure = std::get_if<LengthFailure>(&length)) {
-        return {DataExit::NoInput, path + ": " + failure->reason};
-    }
-    const std::int64_t bytes = std::get<std::int64_t>(length);
-    const DumpLog log = writeRows(path, recordCountFor(bytes), out);
+CommandOutcome outcomeOf(const std::string& name, const DumpLog& log, std::FILE* out) {
     if (!log.readOk) {
-        return readFailure(path, log);
+        return readFailure(name, log);
     }
     if (!log.writeFailed && (std::fflush(out) != 0 || std::ferror(out))) {
         return {DataExit::IoError, std::string("cannot write the output: ") + std::strerror(errno)};
@@ -70,11 +113,35 @@ CommandOutcome dumpRecords(const std::string& path, std::FILE* out) {
         return {DataExit::IoError,
                 std::string("cannot write the output: ") + std::strerror(log.writeErrno)};
     }
-    if (const std::int64_t trailing = bytes % kRecordSize; trailing != 0) {
-        return {DataExit::Success, path + ": ignored the last " + std::to_string(trailing) +
+    if (log.trailingBytes != 0) {
+        return {DataExit::Success, name + ": ignored the last " +
+                                       std::to_string(log.trailingBytes) +
                                        " bytes, which do not make a whole record of 400"};
     }
     return {};
+}
+
+}  // namespace
+
+CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHeader) {
+    const bool standardInput = path == kStandardInput;
+    std::int64_t bytes = 0;
+    if (!standardInput) {
+        const auto length = takeFileLength(path);
+        if (const auto* failure = std::get_if<LengthFailure>(&length)) {
+            return {DataExit::NoInput, path + ": " + failure->reason};
+        }
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            return {DataExit::NoInput, path + ": not a regular file"};
+        }
+        bytes = std::get<std::int64_t>(length);
+    }
+    if (withHeader) {
+        std::fwrite(kHeaderRow.data(), 1, kHeaderRow.size(), out);  // errors show at the flush
+    }
+    const DumpLog log = standardInput ? dumpStandardInput(out) : dumpFile(path, bytes, out);
+    return outcomeOf(standardInput ? "standard input" : path, log, out);
 }
 
 }  // namespace chartview::data

@@ -7,9 +7,14 @@
 
 namespace chartview::data {
 
-// `dump`: writes the CSV row of every whole record of the file `path` to `out`, streaming in
-// bounded chunks. Bytes of a trailing partial record are not read; the outcome is then a
-// success with a note that says how many were ignored.
-CommandOutcome dumpRecords(const std::string& path, std::FILE* out);
+// The path that names standard input to dump.
+inline constexpr const char* kStandardInput = "-";
+
+// `dump`: writes the header row (when `withHeader`), then the CSV row of every whole record
+// of the file `path` to `out`, streaming in bounded chunks; "-" reads standard input to its
+// end. Anything but a regular file (a FIFO, a device) is refused before it is opened, since
+// opening it could wait for ever. Bytes of a trailing partial record are ignored; the outcome
+// is then a success with a note that says how many.
+CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHeader = true);
 
 }  // namespace chartview::data

@@ -4,27 +4,38 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using chartview::data::CommandOutcome;
 using chartview::data::DataExit;
+using chartview::data::HeaderRule;
 
 constexpr const char* kUsageLine =
-    "usage: chartview-data pack IN.csv OUT.dat | dump IN.dat | --help | --version\n";
+    "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"
+    "       chartview-data dump [--no-header] IN.dat | -\n"
+    "       chartview-data --help | --version\n";
 
 constexpr const char* kHelp =
     "\n"
     "Converts between CSV and chartview's data files of 400-byte records.\n"
     "\n"
     "  pack IN.csv OUT.dat  write one record per CSV row to OUT.dat\n"
-    "  dump IN.dat          print the CSV of every whole record of IN.dat\n"
+    "  dump IN.dat          print the CSV of every whole record of IN.dat (-: standard input,\n"
+    "                       read to its end), after the header row label,value1,value2\n"
     "\n"
-    "CSV: rows label,value1,value2 in UTF-8; no header row (a header is an error, since its\n"
-    "values are not numbers). RFC 4180 quoting: a field in double quotes may hold commas and\n"
-    "line breaks, and \"\" stands for a quote. Lines end in LF or CRLF; the last line break\n"
-    "is optional; a UTF-8 byte order mark at the start is skipped. Every row, also an empty\n"
-    "line, must have exactly three fields.\n"
+    "  --header             pack: the first row is a header; always skip it\n"
+    "  --no-header          pack: the first row is data; dump: write no header row\n"
+    "\n"
+    "CSV: rows label,value1,value2 in UTF-8. Without --header or --no-header, pack skips a\n"
+    "first row whose value fields hold no digit and are not both numbers (a header such as\n"
+    "Month,Sales,Cost); a first row with a digit in either value field is data, so a typo\n"
+    "there is an error, never skipped. Any later row that is not a record is an error.\n"
+    "RFC 4180 quoting: a field in double quotes may hold commas and line breaks, and \"\"\n"
+    "stands for a quote. Lines end in LF or CRLF; the last line break is optional; a UTF-8\n"
+    "byte order mark at the start is skipped. Every row, also an empty line, must have\n"
+    "exactly three fields.\n"
     "\n"
     "Labels: at most 64 UTF-16 code units. \\uXXXX (four hex digits) stands for any one\n"
     "code unit, \\\\ for a backslash; dump writes \\uXXXX for zero units, control\n"
@@ -36,7 +47,10 @@ constexpr const char* kHelp =
     "that reads back to the same bits, so pack of a dump gives the same label and value\n"
     "bytes (the two unused blocks of each record are always written as zeros).\n"
     "\n"
-    "On an error pack writes nothing: OUT.dat is created whole or not at all.\n"
+    "On an error pack leaves OUT.dat as it was: a regular file is written under a temporary\n"
+    "name and renamed over OUT.dat whole, keeping its permissions (through a symlink, the\n"
+    "link's target is replaced). A device or FIFO is written directly, as rows are read.\n"
+    "dump refuses a FIFO or device: use - and a redirection.\n"
     "Exit status: 0 done, 64 usage, 65 bad CSV row (IN.csv:LINE: why), 66 input cannot\n"
     "be read, 73 output cannot be created, 74 output cannot be written.\n";
 
@@ -47,9 +61,64 @@ int finish(const CommandOutcome& outcome) {
     return static_cast<int>(outcome.status);
 }
 
-int usageError(const char* what) {
-    std::fprintf(stderr, "chartview-data: %s\n%s", what, kUsageLine);
+int usageError(const std::string& what) {
+    std::fprintf(stderr, "chartview-data: %s\n%s", what.c_str(), kUsageLine);
     return static_cast<int>(DataExit::Usage);
+}
+
+// A command's words after its name: the options it was given and its paths.
+struct CommandWords {
+    std::vector<std::string> options;
+    std::vector<std::string> paths;
+};
+
+// Words starting with "--" are options until a "--" word; "-" alone is a path.
+CommandWords splitWords(int argc, char** argv) {
+    CommandWords words;
+    bool optionsEnded = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (optionsEnded || !word.starts_with("--")) {
+            words.paths.push_back(word);
+        } else if (word == "--") {
+            optionsEnded = true;
+        } else {
+            words.options.push_back(word);
+        }
+    }
+    return words;
+}
+
+int runPack(const CommandWords& words) {
+    HeaderRule header = HeaderRule::Detect;
+    for (const std::string& option : words.options) {
+        const HeaderRule given = option == "--header"      ? HeaderRule::Skip
+                                 : option == "--no-header" ? HeaderRule::Keep
+                                                           : HeaderRule::Detect;
+        if (given == HeaderRule::Detect) {
+            return usageError("pack has no option " + option);
+        }
+        if (header != HeaderRule::Detect && header != given) {
+            return usageError("pack takes --header or --no-header, not both");
+        }
+        header = given;
+    }
+    if (words.paths.size() != 2) {
+        return usageError("pack takes IN.csv and OUT.dat");
+    }
+    return finish(chartview::data::packCsv(words.paths[0], words.paths[1], header));
+}
+
+int runDump(const CommandWords& words) {
+    for (const std::string& option : words.options) {
+        if (option != "--no-header") {
+            return usageError("dump has no option " + option);
+        }
+    }
+    if (words.paths.size() != 1) {
+        return usageError("dump takes IN.dat");
+    }
+    return finish(chartview::data::dumpRecords(words.paths[0], stdout, words.options.empty()));
 }
 
 }  // namespace
@@ -65,12 +134,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "pack") {
-        return argc == 4 ? finish(chartview::data::packCsv(argv[2], argv[3]))
-                         : usageError("pack takes IN.csv and OUT.dat");
+        return runPack(splitWords(argc, argv));
     }
     if (command == "dump") {
-        return argc == 3 ? finish(chartview::data::dumpRecords(argv[2], stdout))
-                         : usageError("dump takes IN.dat");
+        return runDump(splitWords(argc, argv));
     }
     return usageError(argc > 1 ? "unknown command" : "no command");
 }

@@ -3,9 +3,9 @@
 #include "data/csv_reader.h"
 #include "data/record_encoder.h"
 #include "data/record_row.h"
+#include "shared_io/output_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 #include <string_view>
@@ -17,6 +17,11 @@ namespace {
 
 CommandOutcome fileFailure(DataExit status, const std::string& path, const QFileDevice& file) {
     return {status, path + ": " + file.errorString().toStdString()};
+}
+
+CommandOutcome outputFailure(const std::string& path, const io::OutputFailure& failure) {
+    const bool opened = failure.stage == io::OutputFailure::Stage::Write;
+    return {opened ? DataExit::IoError : DataExit::CantCreate, path + ": " + failure.reason};
 }
 
 CommandOutcome rowFailure(const std::string& csvPath, std::int64_t line,
@@ -36,10 +41,24 @@ std::variant<QByteArray, CommandOutcome> readWholeFile(const std::string& path) 
     return bytes;
 }
 
+// Whether the first row `fields` is left out of the records.
+bool skipsFirstRow(HeaderRule header, const std::vector<std::string>& fields) {
+    switch (header) {
+        case HeaderRule::Detect:
+            return looksLikeHeader(fields);
+        case HeaderRule::Skip:
+            return true;
+        case HeaderRule::Keep:
+            return false;
+    }
+    return false;
+}
+
 // Writes the record of every row to `out`; the first bad row ends the writing.
-std::optional<CommandOutcome> writeRecords(CsvReader& reader, const std::string& csvPath,
-                                           const std::string& outPath, QSaveFile& out) {
-    for (;;) {
+std::optional<CommandOutcome> writeRecords(CsvReader& reader, HeaderRule header,
+                                           const std::string& csvPath, const std::string& outPath,
+                                           io::OutputFile& out) {
+    for (bool first = true;; first = false) {
         auto step = reader.next();
         if (std::holds_alternative<CsvEnd>(step)) {
             return std::nullopt;
@@ -48,37 +67,39 @@ std::optional<CommandOutcome> writeRecords(CsvReader& reader, const std::string&
             return rowFailure(csvPath, error->line, error->message);
         }
         const CsvRow& row = std::get<CsvRow>(step);
+        if (first && skipsFirstRow(header, row.fields)) {
+            continue;
+        }
         const auto record = recordFromFields(row.fields);
         if (const auto* error = std::get_if<RowError>(&record)) {
             return rowFailure(csvPath, row.line, error->message);
         }
         const auto bytes = encodeRecord(std::get<ChartRecord>(record));
-        if (out.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize) != kRecordSize) {
-            return fileFailure(DataExit::IoError, outPath, out);
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (const auto failure = out.write(text)) {
+            return outputFailure(outPath, *failure);
         }
     }
 }
 
 }  // namespace
 
-CommandOutcome packCsv(const std::string& csvPath, const std::string& outPath) {
+CommandOutcome packCsv(const std::string& csvPath, const std::string& outPath, HeaderRule header) {
     auto input = readWholeFile(csvPath);
     if (auto* failure = std::get_if<CommandOutcome>(&input)) {
         return std::move(*failure);
     }
     const QByteArray& csv = std::get<QByteArray>(input);
-    // Written under a temporary name and renamed by commit(); without commit the
-    // temporary file is removed and outPath never changes.
-    QSaveFile out(QFile::decodeName(outPath.c_str()));
-    if (!out.open(QIODevice::WriteOnly)) {
-        return fileFailure(DataExit::CantCreate, outPath, out);
+    io::OutputFile out;
+    if (const auto failure = out.open(outPath)) {
+        return outputFailure(outPath, *failure);
     }
     CsvReader reader(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())));
-    if (auto failure = writeRecords(reader, csvPath, outPath, out)) {
+    if (auto failure = writeRecords(reader, header, csvPath, outPath, out)) {
         return std::move(*failure);
     }
-    if (!out.commit()) {
-        return fileFailure(DataExit::IoError, outPath, out);
+    if (const auto failure = out.commit()) {
+        return outputFailure(outPath, *failure);
     }
     return {};
 }

@@ -6,10 +6,19 @@
 
 namespace chartview::data {
 
-// `pack`: reads the CSV file `csvPath` (rows `label,value1,value2`, no header) and writes one
-// record per row to `outPath`. The output appears whole, by rename, only when every row was
-// read; on any failure it does not appear and a file already there is left untouched.
-// Errors name the path and, for a bad row, the line the row starts on: "IN.csv:7: ...".
-CommandOutcome packCsv(const std::string& csvPath, const std::string& outPath);
+// What pack does with the first row of the CSV.
+enum class HeaderRule {
+    Detect,  // skip it when it looksLikeHeader (record_row.h)
+    Skip,    // always skip it (--header)
+    Keep,    // never skip it (--no-header)
+};
+
+// `pack`: reads the CSV file `csvPath` (rows `label,value1,value2`, the first perhaps a
+// header, as `header` says) and writes one record per row to `outPath` (see OutputFile:
+// a regular file appears whole, by rename, only when every row was read, and a file already
+// there is otherwise left untouched; a device or FIFO is written directly). Errors name the
+// path and, for a bad row, the line the row starts on: "IN.csv:7: ...".
+CommandOutcome packCsv(const std::string& csvPath, const std::string& outPath,
+                       HeaderRule header = HeaderRule::Detect);
 
 }  // namespace chartview::data

@@ -3,6 +3,8 @@
 #include "data/label_codec.h"
 #include "data/value_codec.h"
 
+#include <QByteArrayView>
+
 #include <algorithm>
 #include <string_view>
 
@@ -78,6 +80,28 @@ std::variant<ChartRecord, RowError> recordFromFields(const std::vector<std::stri
     record.value1 = std::get<double>(value1);
     record.value2 = std::get<double>(value2);
     return record;
+}
+
+bool looksLikeHeader(const std::vector<std::string>& fields) {
+    if (fields.size() != kFieldCount) {
+        return false;
+    }
+    // dump's own header names its fields with digits, so it is known by name.
+    const auto named = [&](std::size_t i, std::string_view name) {
+        return QByteArrayView(fields[i]).compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (named(0, "label") && named(1, "value1") && named(2, "value2")) {
+        return true;
+    }
+    const auto holdsDigit = [](std::string_view text) {
+        return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (holdsDigit(fields[1]) || holdsDigit(fields[2])) {
+        return false;
+    }
+    const bool bothNumbers = std::holds_alternative<double>(parseValue(fields[1])) &&
+                             std::holds_alternative<double>(parseValue(fields[2]));
+    return !bothNumbers;
 }
 
 void appendRow(const ChartRecord& record, std::string& out) {

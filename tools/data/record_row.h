@@ -3,6 +3,7 @@
 #include "input/record_reader.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct RowError {
 // to 64. Another field count, a label of more than 64 code units or a bad label or value is
 // an error.
 std::variant<ChartRecord, RowError> recordFromFields(const std::vector<std::string>& fields);
+
+// The header row that dump writes first, ended by LF.
+inline constexpr std::string_view kHeaderRow = "label,value1,value2\n";
+
+// Whether `fields`, the first row of a CSV, is a header: kHeaderRow's names in any case, or
+// three fields such as `Month,Sales,Cost` with no digit in either value field that are not
+// both numbers (so that a row of data such as `x,nan,inf` is never taken for one).
+bool looksLikeHeader(const std::vector<std::string>& fields);
 
 // Appends the row for `record`, ended by LF, to `out`. Trailing zero units of the label are
 // left out (recordFromFields pads them back); the label is quoted when it holds a comma or

@@ -1,17 +1,24 @@
 #include "render/export_file.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
-#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <variant>
+
+#include "chart/memory_budget.h"
 #include "chartlib/chart.h"
+#include "render/output_file.h"
 
 namespace chartview {
 
@@ -21,74 +28,151 @@ namespace {
 
 // One logical pixel is 1/96 inch on every device, so every format shows the same picture.
 constexpr int kLogicalDpi = 96;
+constexpr double kMiB = 1024.0 * 1024.0;
 
-bool writePng(const ChartLib::Chart& chart, QSize size, double scale, QIODevice& device) {
-    const QSize pixels(static_cast<int>(std::ceil(size.width() * scale)),
-                       static_cast<int>(std::ceil(size.height() * scale)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+std::string pathText(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string mebibytes(double bytes) {
+    return std::to_string(static_cast<long long>(std::ceil(bytes / kMiB))) + " MiB";
+}
+
+double pngBytes(QSize pixels) {
+    return 4.0 * pixels.width() * pixels.height();
+}
+
+LoadFailure tooLarge(const QString& path, QSize pixels) {
+    return {ExitStatus::DataError, pathText(path) + ": too large for memory (a " +
+                                       std::to_string(pixels.width()) + "x" +
+                                       std::to_string(pixels.height()) + " PNG needs " +
+                                       mebibytes(pngBytes(pixels)) + ")"};
+}
+
+// Keeps fd 2 on /dev/null while it lives: libpng prints its own line for an error before Qt
+// hears of it, and stderr carries only the program's one line.
+class StderrSilenced {
+public:
+    StderrSilenced() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~StderrSilenced() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    StderrSilenced(const StderrSilenced&) = delete;
+    StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+private:
+    int saved_;
+};
+
+// Paints the chart onto `device`. When memory runs out the painter is left alive on purpose:
+// destroyed while still active it would end again in its destructor, where a second throw
+// ends the process.
+void paintChart(const ChartLib::Chart& chart, QPaintDevice& device) {
+    auto* painter = new QPainter(&device);
+    chart.drawTo(*painter);
+    painter->end();
+    delete painter;
+}
+
+// Painted straight into an opaque format: a conversion afterwards would go through Qt's
+// thread pool and cost a second copy of the picture.
+std::variant<QByteArray, LoadFailure> drawPng(const ChartLib::Chart& chart, QSize size,
+                                              double scale, const QString& path) {
+    QImage image(pngPixels(size, scale), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return tooLarge(path, pngPixels(size, scale));
+    }
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        chart.drawTo(painter);
-    }
-    QImageWriter writer(&device, "png");
+    paintChart(chart, image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     // A light zlib level: a chart compresses well anyway, and the default level makes
     // encoding cost more than drawing.
     writer.setQuality(80);
-    // The chart is opaque: writing it without an alpha channel is a quarter less to encode.
-    return writer.write(image.convertToFormat(QImage::Format_RGB32));
+    bool encoded = false;
+    {
+        const StderrSilenced quiet;
+        encoded = writer.write(image);
+    }
+    if (!encoded) {
+        // Into memory, encoding fails only for want of it.
+        return LoadFailure{ExitStatus::DataError,
+                           pathText(path) + ": too large for memory (ran out while encoding)"};
+    }
+    return bytes;
 }
 
-bool writeSvg(const ChartLib::Chart& chart, QSize size, QIODevice& device) {
+QByteArray drawSvg(const ChartLib::Chart& chart, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&device);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(kLogicalDpi);
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        return false;
-    }
-    chart.drawTo(painter);
-    return painter.end();
+    paintChart(chart, svg);
+    return bytes;
 }
 
-bool writePdf(const ChartLib::Chart& chart, QSize size, QIODevice& device) {
-    QPdfWriter pdf(&device);
-    pdf.setResolution(kLogicalDpi);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kLogicalDpi, QPageSize::Point));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        return false;
+QByteArray drawPdf(const ChartLib::Chart& chart, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kLogicalDpi);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kLogicalDpi, QPageSize::Point));
+        paintChart(chart, pdf);
     }
-    chart.drawTo(painter);
-    return painter.end();
+    return bytes;
 }
 
 }  // namespace
 
-std::optional<std::string> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
+QSize pngPixels(QSize size, double scale) {
+    return {static_cast<int>(std::ceil(size.width() * scale)),
+            static_cast<int>(std::ceil(size.height() * scale))};
+}
+
+std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels) {
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    if (available && pngBytes(pixels) > static_cast<double>(*available)) {
+        return tooLarge(path, pixels);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
                                        const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return "cannot write " + QFile::encodeName(path).toStdString() + ": " +
-               file.errorString().toStdString();
-    }
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool drawn = false;
+    QByteArray bytes;
     if (suffix == u"png"_s) {
-        drawn = writePng(chart, size, scale, file);
+        auto png = drawPng(chart, size, scale, path);
+        if (auto* failure = std::get_if<LoadFailure>(&png)) {
+            return std::move(*failure);
+        }
+        bytes = std::move(std::get<QByteArray>(png));
     } else if (suffix == u"svg"_s) {
-        drawn = writeSvg(chart, size, file);
+        bytes = drawSvg(chart, size);
     } else {
-        drawn = writePdf(chart, size, file);
+        bytes = drawPdf(chart, size);
     }
-    if (!drawn || !file.commit()) {
-        file.cancelWriting();
-        return "cannot write " + QFile::encodeName(path).toStdString() + ": " +
-               file.errorString().toStdString();
+    if (const auto reason = writeFileWhole(path, bytes)) {
+        return LoadFailure{ExitStatus::Software, "cannot write " + pathText(path) + ": " + *reason};
     }
     return std::nullopt;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 #include <optional>
-#include <string>
+
+#include "chart/load_outcome.h"
 
 namespace ChartLib {
 class Chart;
@@ -12,10 +13,21 @@ class Chart;
 
 namespace chartview {
 
+// The largest PNG side in device pixels that chartview-render writes.
+inline constexpr int kMaxPngSide = 32768;
+
+// The device pixels of a PNG of `size` logical pixels at device pixel ratio `scale`.
+QSize pngPixels(QSize size, double scale);
+
+// Why a PNG of `pixels` cannot be drawn in the memory this process may still take (65), if
+// it cannot; `path` names the file in the line.
+std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels);
+
 // Draws the chart, placed at `size` logical pixels, into `path`: PNG (at device pixel ratio
-// `scale`), SVG or PDF by the file's extension. The file appears whole or not at all
-// (written under a temporary name, then renamed). Returns why it failed, if it did.
-std::optional<std::string> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
+// `scale`), SVG or PDF by the file's extension. The picture is made in memory, then written
+// by writeFileWhole (a regular file whole or not at all). Fails with 65 when the picture does
+// not fit in memory and 70 when the file cannot be written, each with its line.
+std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
                                        const QString& path);
 
 }  // namespace chartview

@@ -1,12 +1,18 @@
 #include <QApplication>
+#include <QFileInfo>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <variant>
 
 #include "chart/load_sequence.h"
-#include "chart/qt_messages.h"
+#include "chart/qt_startup.h"
 #include "chartlib/chart.h"
 #include "chartlib/twips.h"
 #include "input/launch_fields.h"
@@ -24,63 +30,99 @@ constexpr const char* kUsage =
     "Loads ARGUMENT-TEXT as chartview does and, without a display, writes the chart the\n"
     "window shows at a client area of WxH logical pixels (default 779x530) to FILE, and/or\n"
     "prints it as JSON (--describe). --scale sets a PNG's device pixel ratio (default 1).\n"
-    "Exit statuses as chartview's; 64 also for unusable options.\n";
+    "Exit statuses as chartview's; 64 also for unusable options (a PNG beyond 32768 device\n"
+    "pixels on a side), 70 when FILE or stdout cannot be written. A closed stdout ends the\n"
+    "run quietly with 141, as a tool ended by SIGPIPE.\n";
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return static_cast<int>(chartview::ExitStatus::Usage);
 }
 
-// Writes what the options ask for; the chart is already loaded and placed.
-chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
-                                    const ChartLib::Chart& chart, const QString& caption) {
-    try {
-        if (!options.outputPath.isEmpty()) {
-            if (const auto error = chartview::exportChart(chart, chart.size(), options.scale,
-                                                          options.outputPath)) {
-                return chartview::LoadFailure{chartview::ExitStatus::Software, *error};
-            }
+// Writes all of `text` to stdout, unbuffered, so that the reason of a failure is the one seen.
+chartview::LoadOutcome writeToStdout(const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
         }
-        if (options.describe) {
-            const std::string json =
-                chartview::describeChart(chart.model(), chart.chartGeometry(), caption);
-            if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() ||
-                std::fflush(stdout) != 0) {
-                return chartview::LoadFailure{chartview::ExitStatus::IoError,
-                                              "cannot write the description to stdout"};
+        if (written < 0) {
+            // The reader stopped reading (`| head`): nothing is wrong to report.
+            if (errno == EPIPE) {
+                return chartview::LoadFailure{chartview::ExitStatus::OutputClosed, {}};
             }
+            return chartview::LoadFailure{
+                chartview::ExitStatus::Software,
+                std::string("cannot write to standard output: ") + std::strerror(errno)};
         }
-    } catch (const std::bad_alloc&) {
-        return chartview::LoadFailure{chartview::ExitStatus::Software,
-                                      "out of memory while drawing or describing the chart"};
+        data += written;
+        left -= static_cast<std::size_t>(written);
     }
     return std::nullopt;
 }
 
-int render(const chartview::RenderOptions& options, const chartview::LaunchFields& fields) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed, or used
-    chartview::keepQtDiagnosticsQuiet();
-    char programName[] = "";
-    char* qtArgv[] = {programName, nullptr};
-    int qtArgc = 1;
-    QApplication app(qtArgc, qtArgv);
+// Writes what the options ask for; the chart is already loaded and placed.
+chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
+                                    const chartview::LaunchFields& fields,
+                                    const ChartLib::Chart& chart, const QString& caption) {
+    try {
+        if (!options.outputPath.isEmpty()) {
+            if (auto failure = chartview::exportChart(chart, chart.size(), options.scale,
+                                                      options.outputPath)) {
+                return failure;
+            }
+        }
+        if (options.describe) {
+            return writeToStdout(
+                chartview::describeChart(chart.model(), chart.chartGeometry(), caption));
+        }
+    } catch (const std::bad_alloc&) {
+        return chartview::LoadFailure{
+            chartview::ExitStatus::DataError,
+            fields[chartview::LaunchField::DataFile] +
+                ": too large for memory (ran out while drawing or describing the chart)"};
+    }
+    return std::nullopt;
+}
 
+// A PNG too large for this process's memory is refused before the data file is read.
+chartview::LoadOutcome checkPngMemory(const chartview::RenderOptions& options) {
+    if (QFileInfo(options.outputPath).suffix().toLower() != QLatin1String("png")) {
+        return std::nullopt;
+    }
+    return chartview::pngMemoryFailure(options.outputPath,
+                                       chartview::pngPixels(options.size, options.scale));
+}
+
+chartview::LoadOutcome render(const chartview::RenderOptions& options,
+                              const chartview::LaunchFields& fields) {
+    if (auto failure = checkPngMemory(options)) {
+        return failure;
+    }
+    auto started = chartview::startQt(kProgram, chartview::QtPlatform::Offscreen);
+    if (auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
+        return std::move(*failure);
+    }
     ChartLib::Chart chart;
     QString caption;
     auto outcome = chartview::runLoadSequence(
         fields, chart, [&caption](const QString& chosen) { caption = chosen; });
-    if (!outcome) {
-        // What the window's resize handling does at this client size.
-        chart.Move(0, 0, static_cast<float>(ChartLib::pixelsToTwips(options.size.width())),
-                   static_cast<float>(ChartLib::pixelsToTwips(options.size.height())));
-        outcome = writeOutputs(options, chart, caption);
+    if (outcome) {
+        return outcome;
     }
-    return outcome ? chartview::reportFailure(kProgram, *outcome) : 0;
+    // What the window's resize handling does at this client size.
+    chart.Move(0, 0, static_cast<float>(ChartLib::pixelsToTwips(options.size.width())),
+               static_cast<float>(ChartLib::pixelsToTwips(options.size.height())));
+    return writeOutputs(options, fields, chart, caption);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed stdout shows as EPIPE on the write, ended quietly there.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto parsed = chartview::parseRenderOptions(argc, argv);
     if (const auto* error = std::get_if<chartview::OptionError>(&parsed)) {
         return usageError(error->message);
@@ -97,5 +139,6 @@ int main(int argc, char** argv) {
     if (!fields) {
         return static_cast<int>(chartview::ExitStatus::Usage);
     }
-    return render(options, *fields);
+    const auto failure = render(options, *fields);
+    return failure ? chartview::reportFailure(kProgram, *failure) : 0;
 }

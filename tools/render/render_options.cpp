@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "input/launch_fields.h"
+#include "render/export_file.h"
 
 namespace chartview {
 
@@ -84,6 +85,14 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
             return OptionError{"unknown option or missing value: " + std::string(arg)};
         } else {
             break;
+        }
+    }
+    if (QFileInfo(options.outputPath).suffix().toLower() == QLatin1String("png")) {
+        const QSize pixels = pngPixels(options.size, options.scale);
+        if (pixels.width() > kMaxPngSide || pixels.height() > kMaxPngSide) {
+            return OptionError{"--size and --scale: a PNG of " + std::to_string(pixels.width()) +
+                               "x" + std::to_string(pixels.height()) + " device pixels is beyond " +
+                               std::to_string(kMaxPngSide) + " on a side"};
         }
     }
     if (options.outputPath.isEmpty() && !options.describe) {

@@ -6,15 +6,17 @@
 #include <string>
 #include <variant>
 
+#include "chart/client_geometry.h"
+
 namespace chartview {
 
 // What chartview-render was asked to do.
 struct RenderOptions {
-    QString outputPath;        // empty: no file
-    QSize size{779, 530};      // client area, logical pixels
-    double scale = 1.0;        // device pixel ratio of a PNG
-    bool describe = false;     // print the chart as JSON
-    std::string argumentText;  // the remaining arguments joined by single spaces
+    QString outputPath;              // empty: no file
+    QSize size = kStoredClientSize;  // client area, logical pixels
+    double scale = 1.0;              // device pixel ratio of a PNG
+    bool describe = false;           // print the chart as JSON
+    std::string argumentText;        // the remaining arguments joined by single spaces
 };
 
 enum class RenderRequest { Help, Version };

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -22,15 +21,15 @@ std::uint64_t packText(std::uint64_t offset, std::uint64_t length) {
     return (offset << kLengthBits) | length;
 }
 
-// Cells for a table, or bad_alloc when no vector can hold that many (rows * columns cannot
-// overflow 64 bits for int dimensions, but it can pass what a vector may hold).
-std::size_t cellCount(int rows, int columns, std::size_t maxCells) {
+// Cells for a table, or bad_alloc when no memory can hold that many (rows * columns cannot
+// overflow 64 bits for int dimensions, but their slots' bytes can).
+std::size_t cellCount(int rows, int columns) {
     if (rows < 0 || columns < 0) {
         throw ChartError("a data array cannot be " + std::to_string(rows) + " x " +
                          std::to_string(columns));
     }
     const std::uint64_t cells = std::uint64_t(rows) * std::uint64_t(columns);
-    if (cells > maxCells) {
+    if (cells > std::numeric_limits<std::size_t>::max() / sizeof(std::uint64_t)) {
         throw std::bad_alloc();
     }
     return static_cast<std::size_t>(cells);
@@ -39,9 +38,9 @@ std::size_t cellCount(int rows, int columns, std::size_t maxCells) {
 }  // namespace
 
 DataArray::DataArray(int rows, int columns) {
-    const std::size_t cells = cellCount(rows, columns, slots_.max_size());
-    kinds_.assign(cells, CellKind::Empty);
-    slots_.assign(cells, 0);
+    const std::size_t cells = cellCount(rows, columns);
+    kinds_ = ZeroedArray<CellKind>(cells);
+    slots_ = ZeroedArray<std::uint64_t>(cells);
     rows_ = rows;
     columns_ = columns;
 }
@@ -51,10 +50,8 @@ DataArray::DataArray(DataArray&& other) noexcept
       columns_(std::exchange(other.columns_, 0)),
       kinds_(std::move(other.kinds_)),
       slots_(std::move(other.slots_)),
-      textPool_(std::move(other.textPool_)) {
-    other.kinds_.clear();
-    other.slots_.clear();
-    other.textPool_.clear();
+      texts_(std::move(other.texts_)) {
+    other.texts_.clear();
 }
 
 DataArray& DataArray::operator=(DataArray&& other) noexcept {
@@ -63,21 +60,31 @@ DataArray& DataArray::operator=(DataArray&& other) noexcept {
         columns_ = std::exchange(other.columns_, 0);
         kinds_ = std::move(other.kinds_);
         slots_ = std::move(other.slots_);
-        textPool_ = std::move(other.textPool_);
-        other.kinds_.clear();
-        other.slots_.clear();
-        other.textPool_.clear();
+        texts_ = std::move(other.texts_);
+        other.kinds_ = {};
+        other.slots_ = {};
+        other.texts_.clear();
     }
     return *this;
 }
 
-std::u16string_view DataArray::text(int row, int column) const {
+std::u16string DataArray::text(int row, int column) const {
+    std::u16string text(textLength(row, column), u'\0');
+    copyText(row, column, text.data());
+    return text;
+}
+
+std::size_t DataArray::textLength(int row, int column) const {
     const std::size_t cell = at(row, column);
-    if (kinds_[cell] != CellKind::Text) {
-        return {};
+    return kinds_[cell] == CellKind::Text ? std::size_t(slots_[cell] & kMaxTextLength) : 0;
+}
+
+void DataArray::copyText(int row, int column, char16_t* out) const {
+    const std::size_t cell = at(row, column);
+    if (kinds_[cell] == CellKind::Text) {
+        const std::uint64_t slot = slots_[cell];
+        texts_.copy(slot >> kLengthBits, std::size_t(slot & kMaxTextLength), out);
     }
-    const std::uint64_t slot = slots_[cell];
-    return {textPool_.data() + (slot >> kLengthBits), std::size_t(slot & kMaxTextLength)};
 }
 
 void DataArray::setNumber(int row, int column, double value) {
@@ -92,23 +99,12 @@ void DataArray::setText(int row, int column, std::u16string_view text) {
         throw ChartError("a text of " + std::to_string(text.size()) +
                          " code units is longer than a cell holds (16,777,215)");
     }
-    // A text already in the pool (copied from another cell) is shared rather than appended,
-    // which also keeps the view valid while the pool would grow.
-    const char16_t* pool = textPool_.data();
-    const std::less<const char16_t*> before;
-    if (!text.empty() && !before(text.data(), pool) &&
-        before(text.data(), pool + textPool_.size())) {
-        kinds_[cell] = CellKind::Text;
-        slots_[cell] = packText(std::uint64_t(text.data() - pool), text.size());
-        return;
-    }
-    const std::uint64_t offset = textPool_.size();
-    if (offset + text.size() > kMaxPoolOffset) {
+    if (texts_.byteSize() > kMaxPoolOffset) {
         throw ChartError("the data array's text pool is full");
     }
-    textPool_.insert(textPool_.end(), text.begin(), text.end());
+    const std::uint64_t where = texts_.add(text);
     kinds_[cell] = CellKind::Text;
-    slots_[cell] = packText(offset, text.size());
+    slots_[cell] = packText(where, text.size());
 }
 
 void DataArray::setEmpty(int row, int column) {
@@ -117,8 +113,8 @@ void DataArray::setEmpty(int row, int column) {
     slots_[cell] = 0;
 }
 
-void DataArray::reserveText(std::size_t codeUnits) {
-    textPool_.reserve(textPool_.size() + codeUnits);
+void DataArray::reserveText(std::uint64_t texts, std::uint64_t unitsEach) {
+    texts_.reserve(texts, unitsEach);
 }
 
 void DataArray::dropColumnsFrom(int keptColumns) {
@@ -129,22 +125,23 @@ void DataArray::dropColumnsFrom(int keptColumns) {
         return;
     }
     const std::size_t cells = std::size_t(keptColumns) * std::size_t(rows_);
-    kinds_.resize(cells);
-    slots_.resize(cells);
+    kinds_.shrink(cells);
+    slots_.shrink(cells);
     columns_ = keptColumns;
 }
 
-std::size_t DataArray::bytesFor(std::int64_t rows, std::int64_t columns, std::int64_t textUnits) {
-    if (rows < 0 || columns < 0 || textUnits < 0) {
+std::size_t DataArray::bytesFor(std::int64_t rows, std::int64_t columns, std::int64_t texts,
+                                std::int64_t unitsEach) {
+    if (rows < 0 || columns < 0 || texts < 0 || unitsEach < 0) {
         throw ChartError("a data array's size cannot be negative");
     }
     constexpr std::uint64_t kCellBytes = sizeof(CellKind) + sizeof(std::uint64_t);
+    const std::uint64_t textBytes =
+        TextPool::worstBytes(std::uint64_t(texts), std::uint64_t(unitsEach));
     std::uint64_t cellBytes = 0;
-    std::uint64_t textBytes = 0;
     std::uint64_t total = 0;
     if (__builtin_mul_overflow(std::uint64_t(rows), std::uint64_t(columns), &cellBytes) ||
         __builtin_mul_overflow(cellBytes, kCellBytes, &cellBytes) ||
-        __builtin_mul_overflow(std::uint64_t(textUnits), sizeof(char16_t), &textBytes) ||
         __builtin_add_overflow(cellBytes, textBytes, &total) ||
         total > std::numeric_limits<std::size_t>::max()) {
         return std::numeric_limits<std::size_t>::max();

@@ -2,8 +2,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <vector>
+
+#include "chartlib/data/text_pool.h"
+#include "chartlib/data/zeroed_array.h"
 
 namespace ChartLib {
 
@@ -12,7 +15,7 @@ enum class CellKind : std::uint8_t { Empty, Text, Number };
 
 // A two-dimensional table of cells, each empty, a UTF-16 text or a double: what the chart
 // takes as its whole data (`ChartData`). Built for millions of cells: one kind byte and one
-// 8-byte slot per cell, texts in one shared pool of code units, no heap object per cell.
+// 8-byte slot per cell, texts in one compact pool (TextPool), no heap object per cell.
 // Storage is column-major, so a column (a bar series) is contiguous and dropping trailing
 // columns is a truncation.
 class DataArray {
@@ -35,9 +38,13 @@ public:
     double number(int row, int column) const {
         return std::bit_cast<double>(slots_[at(row, column)]);
     }
-    // The text of a Text cell (any code units, zeros included); empty for other kinds.
-    // Valid until the array is changed or destroyed.
-    std::u16string_view text(int row, int column) const;
+    // The text of a Text cell, every code unit as it was set (zeros and unpaired surrogates
+    // included); empty for other kinds.
+    std::u16string text(int row, int column) const;
+    // The length in code units of that text, without making it.
+    std::size_t textLength(int row, int column) const;
+    // Writes the textLength() code units of that text to `out`.
+    void copyText(int row, int column, char16_t* out) const;
 
     // The setters throw ChartError for a cell outside the array.
     void setNumber(int row, int column, double value);
@@ -46,16 +53,19 @@ public:
     void setText(int row, int column, std::u16string_view text);
     void setEmpty(int row, int column);
 
-    // Room for `codeUnits` more text code units, so that filling the array never reallocates.
-    void reserveText(std::size_t codeUnits);
+    // Room for `texts` more texts of up to `unitsEach` code units, so that filling the array
+    // never moves the pool.
+    void reserveText(std::uint64_t texts, std::uint64_t unitsEach);
 
     // Keeps columns 0 .. keptColumns-1 with every row and cell; drops the rest (nothing when
     // keptColumns >= columnCount()). Throws ChartError when keptColumns is negative.
     void dropColumnsFrom(int keptColumns);
 
-    // Bytes the cells and a text pool of `textUnits` code units take (for memory budgets);
-    // SIZE_MAX when that does not fit in size_t. Throws ChartError for a negative argument.
-    static std::size_t bytesFor(std::int64_t rows, std::int64_t columns, std::int64_t textUnits);
+    // The most bytes the cells and `texts` texts of up to `unitsEach` code units take (for
+    // memory budgets); SIZE_MAX when that does not fit in size_t. Throws ChartError for a
+    // negative argument.
+    static std::size_t bytesFor(std::int64_t rows, std::int64_t columns, std::int64_t texts,
+                                std::int64_t unitsEach);
 
 private:
     std::size_t checkedAt(int row, int column) const;
@@ -66,10 +76,10 @@ private:
 
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<CellKind> kinds_;
-    // A Number cell's bits, or a Text cell's pool offset (high 40 bits) and length (low 24).
-    std::vector<std::uint64_t> slots_;
-    std::vector<char16_t> textPool_;
+    ZeroedArray<CellKind> kinds_;  // CellKind::Empty is zero
+    // A Number cell's bits, or a Text cell's place in the pool (high 40 bits) and length (low 24).
+    ZeroedArray<std::uint64_t> slots_;
+    TextPool texts_;
 };
 
 }  // namespace ChartLib

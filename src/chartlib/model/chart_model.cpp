@@ -1,7 +1,5 @@
 #include "chartlib/model/chart_model.h"
 
-#include <QStringView>
-
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -33,9 +31,10 @@ bool rowHasNumber(const DataArray& data, int row) {
 }
 
 QString cellText(const DataArray& data, int row, int column) {
-    const std::u16string_view text = data.text(row, column);
-    // Copied as is: QString::fromUtf16 would eat a leading byte-order mark.
-    return QStringView(text.data(), qsizetype(text.size())).toString();
+    // Copied unit by unit: QString::fromUtf16 would eat a leading byte-order mark.
+    QString text(qsizetype(data.textLength(row, column)), Qt::Uninitialized);
+    data.copyText(row, column, reinterpret_cast<char16_t*>(text.data()));
+    return text;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "support/process.h"
+#include "data_run.h"
 #include "support/record_files.h"
 
 #include <QDir>
@@ -18,19 +18,6 @@ namespace chartview::testing {
 namespace {
 
 constexpr int kRecordSize = 400;
-
-ProcessResult runData(const QStringList& arguments) {
-    return runProcess(builtProgram(u"chartview-data"_s), arguments);
-}
-
-QString qPath(const std::string& path) {
-    return QString::fromStdString(path);
-}
-
-QByteArray readFile(const std::string& path) {
-    QFile file(qPath(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 double fromBits(std::uint64_t bits) {
     return std::bit_cast<double>(bits);
@@ -102,7 +89,9 @@ TEST(DataProcess, DumpOfTrickyRecordsPacksBackToTheSameLabelAndValueBytes) {
     EXPECT_EQ(dump.err.toStdString(),
               "chartview-data: " + original +
                   ": ignored the last 7 bytes, which do not make a whole record of 400\n");
-    EXPECT_EQ(dump.out.count('\n'), static_cast<qsizetype>(records.size())) << "one line each";
+    EXPECT_TRUE(dump.out.startsWith("label,value1,value2\n"));
+    EXPECT_EQ(dump.out.count('\n'), static_cast<qsizetype>(records.size()) + 1)
+        << "the header, then one line each";
     const std::string dumped = files.write(u"dumped.csv"_s, dump.out);
     const std::string repacked = files.path(u"repacked.dat"_s);
     const ProcessResult pack = runData({u"pack"_s, qPath(dumped), qPath(repacked)});
@@ -128,7 +117,7 @@ TEST(DataProcess, EmptyInputsGiveEmptyOutputs) {
     const std::string out = files.path(u"empty.dat"_s);
     EXPECT_EQ(runData({u"pack"_s, qPath(csv), qPath(out)}).exitCode, 0);
     EXPECT_EQ(readFile(out), QByteArray());
-    const ProcessResult dump = runData({u"dump"_s, qPath(out)});
+    const ProcessResult dump = runData({u"dump"_s, u"--no-header"_s, qPath(out)});
     EXPECT_EQ(dump.exitCode, 0);
     EXPECT_EQ(dump.out, QByteArray());
     EXPECT_EQ(dump.err, QByteArray());
@@ -142,7 +131,6 @@ TEST(DataProcess, BadRowLeavesNoOutputAndNamesItsLine) {
     };
     const QByteArray goodRows = "a,1,2\nb,3,4\n";
     const Case cases[] = {
-        {"header row", "label,value1,value2\na,1,2\n", ":1: value1 is not a number"},
         {"two fields", goodRows + "c,5\n", ":3: expected 3 fields (label,value1,value2), found 2"},
         {"empty line", "a,1,2\n\nb,3,4\n", ":2: expected 3 fields (label,value1,value2), found 1"},
         {"bad number last", goodRows + "c,5,6x", ":3: value2 is not a number"},
@@ -188,7 +176,9 @@ TEST(DataProcess, FileAndUsageErrors) {
     const QString missing = qPath(files.path(u"missing"_s));
     const QString inMissingFolder = qPath(files.path(u"no/such/out.dat"_s));
     const std::string usage =
-        "usage: chartview-data pack IN.csv OUT.dat | dump IN.dat | --help | --version\n";
+        "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"
+        "       chartview-data dump [--no-header] IN.dat | -\n"
+        "       chartview-data --help | --version\n";
     struct Case {
         const char* name;
         QStringList arguments;
@@ -218,6 +208,14 @@ TEST(DataProcess, FileAndUsageErrors) {
          {u"dump"_s, good, good},
          64,
          "chartview-data: dump takes IN.dat\n" + usage},
+        {"pack with both header options",
+         {u"pack"_s, u"--no-header"_s, u"--header"_s, good, qPath(files.path(u"o.dat"_s))},
+         64,
+         "chartview-data: pack takes --header or --no-header, not both\n" + usage},
+        {"dump with a pack option",
+         {u"dump"_s, u"--header"_s, good},
+         64,
+         "chartview-data: dump has no option --header\n" + usage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,8 +230,10 @@ TEST(DataProcess, FileAndUsageErrors) {
 TEST(DataProcess, HelpAndVersion) {
     const ProcessResult help = runData({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith("usage: chartview-data pack IN.csv OUT.dat"));
-    for (const char* topic : {"no header row", "\\uXXXX", "0x and exactly 16 hex digits"}) {
+    EXPECT_TRUE(help.out.startsWith(
+        "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"));
+    for (const char* topic :
+         {"--no-header", "Month,Sales,Cost", "\\uXXXX", "0x and exactly 16 hex digits", "FIFO"}) {
         EXPECT_TRUE(help.out.contains(topic)) << topic;
     }
     const ProcessResult version = runData({u"--version"_s});

@@ -106,6 +106,31 @@ TEST(RecordRow, WritesTheRowWithoutPaddingAndQuotesWhenNeeded) {
     }
 }
 
+// Every row dump writes is a record, so none of them may look like a header.
+TEST(RecordRow, TellsAHeaderFromAFirstRowOfData) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> fields;
+        bool header;
+    };
+    const Case cases[] = {
+        {"spreadsheet header", {"Month", "Sales", "Cost"}, true},
+        {"dump's own header, digits and all", {"label", "value1", "value2"}, true},
+        {"dump's header in another case", {"Label", "VALUE1", "Value2"}, true},
+        {"names with digits are data", {"Month", "Sales 2025", "Cost"}, false},
+        {"one number, no digit", {"label", "nan", "Cost"}, true},
+        {"empty value fields", {"", "", ""}, true},
+        {"numbers without digits are data", {"x", "nan", "-inf"}, false},
+        {"typo beside a digit is data", {"Jan", "1O", "2"}, false},
+        {"two fields are no header", {"Month", "Sales"}, false},
+        {"four fields are no header", {"Month", "Sales", "Cost", "Tax"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(looksLikeHeader(c.fields), c.header);
+    }
+}
+
 // Through the CSV reader, as pack reads what dump wrote.
 TEST(RecordRow, RowReadsBackToTheSameRecordBytes) {
     std::u16string full(64, u'\0');

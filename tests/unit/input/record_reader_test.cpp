@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -38,18 +40,27 @@ struct ReadLog {
     std::vector<std::int64_t> chunkFirsts;
     std::vector<std::size_t> chunkBytes;
     std::vector<ChartRecord> records;
+    std::thread::id caller = std::this_thread::get_id();
+    bool offThread = false;  // a chunk reached the sink on another thread
 };
 
-ReadLog readAll(const std::string& path, std::int64_t count) {
+ReadLog readAll(const std::string& path, std::int64_t count,
+                const ThreadStarter& start = startThread) {
     ReadLog log;
-    log.ok = readRecords(path, count, [&](std::int64_t first, std::span<const std::byte> bytes) {
+    const auto sink = [&](std::int64_t first, std::span<const std::byte> bytes) {
         log.chunkFirsts.push_back(first);
         log.chunkBytes.push_back(bytes.size());
+        log.offThread |= std::this_thread::get_id() != log.caller;
         for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
             log.records.push_back(decodeRecord(bytes.subspan(at).first<kRecordSize>()));
         }
-    });
+    };
+    log.ok = readRecords(path, count, sink, start);
     return log;
+}
+
+std::thread refuseThread(std::function<void()>) {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
 
 std::string lengthFailure(const std::string& path) {
@@ -303,6 +314,51 @@ TEST(ReadRecords, FailsWhenFileShrinksWhileRead) {
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(chunks, 1);
+}
+
+TEST(ReadRecords, ALargeFileReadsTheSameOnOneThreadOrTwo) {
+    TempFiles files;
+    const int count = 12'000;  // about 5 MB: read ahead on a second thread
+    const std::string path =
+        files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count), 399));
+    int started = 0;
+    const ThreadStarter counting = [&](std::function<void()> work) {
+        ++started;
+        return startThread(std::move(work));
+    };
+
+    const ReadLog twoThreads = readAll(path, count, counting);
+    const ReadLog oneThread = readAll(path, count, refuseThread);
+    EXPECT_EQ(started, 1);
+    for (const ReadLog* log : {&twoThreads, &oneThread}) {
+        SCOPED_TRACE(log == &oneThread ? "one thread" : "two threads");
+        ASSERT_TRUE(log->ok);
+        EXPECT_FALSE(log->offThread);
+        ASSERT_EQ(log->records.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(log->chunkFirsts, twoThreads.chunkFirsts);
+        for (int i = 0; i < count; i += 1999) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(log->records[i].label,
+                      paddedLabel(u"R" + QString::number(i).toStdU16String()));
+            EXPECT_EQ(log->records[i].value2, 2.0 * i);
+        }
+    }
+}
+
+TEST(ReadRecords, FailsWhenALargeFileShrinksWhileReadAhead) {
+    TempFiles files;
+    const int count = 30'000;  // a dozen chunks, more than are ever read ahead
+    const std::string path =
+        files.write(u"d.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
+    std::size_t chunks = 0;
+    const bool ok = readRecords(path, count, [&](std::int64_t, std::span<const std::byte>) {
+        if (chunks++ == 0) {
+            ASSERT_EQ(::truncate(path.c_str(), 100 * kRecordSize), 0);
+        }
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_LT(chunks, readAll(files.write(u"e.dat"_s, QByteArray(count * kRecordSize, 0)), count)
+                          .chunkFirsts.size());
 }
 
 TEST(ReadRecords, FailsWhenFileHoldsLessThanStatSays) {

@@ -64,11 +64,11 @@ TEST(ReadGridShape, FindsLabelsAndValuesInBothOrientations) {
 
 TEST(ChartModel, TakesTheDataWithoutCopying) {
     DataArray table = barTable(3);
-    const char16_t* label = table.text(1, 0).data();
+    const std::u16string label = table.text(1, 0);
     ChartModel model;
     model.setChartData(std::move(table));
-    EXPECT_EQ(model.data().text(1, 0).data(), label);
-    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(model.data().text(1, 0), label);
+    EXPECT_EQ(table.rowCount(), 0);  // moved, not copied
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.seriesCount(), 2);
 }

@@ -158,7 +158,8 @@ TEST(DataArray, RejectsWhatItCannotHold) {
         {"negative cell", [] { DataArray(2, 2).setEmpty(-1, 0); }},
         {"cell of an empty array", [] { DataArray().setNumber(0, 0, 1); }},
         {"negative kept columns", [] { DataArray(2, 2).dropColumnsFrom(-1); }},
-        {"negative size estimate", [] { DataArray::bytesFor(-1, 3, 0); }},
+        {"negative size estimate", [] { DataArray::bytesFor(-1, 3, 0, 0); }},
+        {"negative text count", [] { DataArray::bytesFor(1, 3, -1, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,12 +180,14 @@ TEST(DataArray, RejectsATextLongerThanACellHolds) {
     EXPECT_EQ(table.kind(0, 1), CellKind::Empty);
 }
 
-TEST(DataArray, EstimatesNineBytesACellPlusTheTextPool) {
-    EXPECT_EQ(DataArray::bytesFor(0, 0, 0), 0u);
-    EXPECT_EQ(DataArray::bytesFor(1'000'000, 3, 0), 27'000'000u);
-    EXPECT_EQ(DataArray::bytesFor(1'000'000, 3, 5'000'000), 37'000'000u);
-    EXPECT_EQ(DataArray::bytesFor(INT64_MAX, 2, 0), std::numeric_limits<std::size_t>::max());
-    EXPECT_EQ(DataArray::bytesFor(1, 1, INT64_MAX), std::numeric_limits<std::size_t>::max());
+TEST(DataArray, EstimatesNineBytesACellPlusTheWorstTexts) {
+    EXPECT_EQ(DataArray::bytesFor(0, 0, 0, 0), 0u);
+    EXPECT_EQ(DataArray::bytesFor(1'000'000, 3, 0, 0), 27'000'000u);
+    // A text of 65 units at worst: a two-byte header and two bytes a unit.
+    EXPECT_EQ(DataArray::bytesFor(1'000'000, 3, 1'000'000, 65), 27'000'000u + 132'000'000u);
+    EXPECT_EQ(DataArray::bytesFor(INT64_MAX, 2, 0, 0), std::numeric_limits<std::size_t>::max());
+    EXPECT_EQ(DataArray::bytesFor(1, 1, INT64_MAX, 1), std::numeric_limits<std::size_t>::max());
+    EXPECT_EQ(DataArray::bytesFor(1, 1, 1, INT64_MAX), std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "chart/qt_startup.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "chart/qt_messages.h"
+
+namespace chartview {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The address space Qt, its plugins and the fonts take to draw a small chart, measured with
+// prlimit --as: about 100 MiB for the window on Xvfb and for a PNG or SVG, 140 MiB for a PDF
+// (its fonts are embedded); with some room on top. Under a lower limit they fail deep inside
+// in ways that cannot be reported (libraries that cannot be mapped, a hang, a crash).
+constexpr std::uint64_t kStartupAddressSpace = std::uint64_t{160} << 20;
+
+// How long the thread pool's threads may take to start on a loaded machine.
+constexpr int kPoolStartLimitMs = 10000;
+
+std::string mebibytes(std::uint64_t bytes) {
+    return std::to_string(bytes >> 20) + " MiB";
+}
+
+std::optional<LoadFailure> addressSpaceFailure() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::nullopt;
+    }
+    // Under a limit, one malloc arena for all threads: each thread's own arena would reserve
+    // 64 MiB of the address space, and whether a late allocation fits would then depend on
+    // which thread made the earlier ones.
+    mallopt(M_ARENA_MAX, 1);
+    if (limit.rlim_cur >= kStartupAddressSpace) {
+        return std::nullopt;
+    }
+    return LoadFailure{ExitStatus::DataError,
+                       "address-space limit of " + mebibytes(limit.rlim_cur) + " is below the " +
+                           mebibytes(kStartupAddressSpace) + " needed to start"};
+}
+
+LoadFailure threadFailure(int error) {
+    return {ExitStatus::Software, std::string("cannot start a thread: ") + std::strerror(error)};
+}
+
+// Qt starts threads of its own (the X11 event reader, the thread pool) and waits for them
+// without noticing when one could not start; find that out before Qt does.
+std::optional<LoadFailure> threadStartFailure() {
+    pthread_t thread{};
+    const int error = pthread_create(
+        &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr);
+    if (error != 0) {
+        return threadFailure(error);
+    }
+    pthread_join(thread, nullptr);
+    return std::nullopt;
+}
+
+// Qt's raster engine and image conversions hand work to the global thread pool and wait for
+// it. Starting all of the pool's threads now and keeping them for the whole run means that
+// work never waits for a thread that can no longer start, as when the process later runs
+// short of address space.
+std::optional<LoadFailure> keepPoolThreads() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int count = std::max(1, QThread::idealThreadCount());
+    pool->setMaxThreadCount(count);
+    pool->setExpiryTimeout(-1);
+    // Static: a task that starts only after the limit below still finds them.
+    static QSemaphore started;
+    static QSemaphore release;
+    for (int i = 0; i < count; ++i) {
+        // Each task holds its thread until all have started, so that each gets its own.
+        pool->start([] {
+            started.release();
+            release.acquire();
+        });
+    }
+    const bool allStarted = started.tryAcquire(count, kPoolStartLimitMs);
+    release.release(count);
+    if (!allStarted) {
+        return threadFailure(EAGAIN);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadFailure> checkBeforeQt() {
+    if (auto failure = addressSpaceFailure()) {
+        return failure;
+    }
+    if (auto failure = threadStartFailure()) {
+        return failure;
+    }
+    return keepPoolThreads();
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* program,
+                                                                 QtPlatform platform) {
+    takeQtMessages(program);
+    if (auto failure = checkBeforeQt()) {
+        return std::move(*failure);
+    }
+    if (platform == QtPlatform::Offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed, or used
+    }
+    // Qt keeps a reference to the argument count for the whole run. An empty program name:
+    // Qt shows the application name for an empty window caption, and there is none.
+    static char programName[] = "";
+    static char* qtArgv[] = {programName, nullptr};
+    static int qtArgc = 1;
+    auto app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    if (platform == QtPlatform::Display) {
+        QGuiApplication::setDesktopFileName(u"chartview"_s);
+    }
+    return app;
+}
+
+}  // namespace chartview

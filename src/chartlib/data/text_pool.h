@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace ChartLib {
+
+// Texts of UTF-16 code units kept compactly, each read back exactly as added: trailing zero
+// code units are kept as a count, and a text whose other units all fit in 8 bits keeps one
+// byte a unit. Any code unit may occur (zeros inside, unpaired surrogates). A record label
+// "Tokyo" padded with 59 zero units takes 7 bytes instead of 128.
+class TextPool {
+public:
+    // Adds `text` and returns where it starts; read it back with copy(where, text.size()).
+    // The pool grows (and may move) unless reserve() made room for it.
+    std::uint64_t add(std::u16string_view text);
+    // Writes the `length` code units of the text added at `where` to `out`.
+    void copy(std::uint64_t where, std::size_t length, char16_t* out) const;
+
+    // Room for `texts` more texts of up to `unitsEach` code units, so that adding them never
+    // moves the pool. Pages the texts do not fill are never touched.
+    void reserve(std::uint64_t texts, std::uint64_t unitsEach);
+    // The most bytes `texts` texts of up to `unitsEach` code units can take; SIZE_MAX when
+    // that does not fit in size_t.
+    static std::size_t worstBytes(std::uint64_t texts, std::uint64_t unitsEach);
+
+    std::size_t byteSize() const { return bytes_.size(); }
+    void clear() { bytes_.clear(); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace ChartLib

@@ -1,0 +1,155 @@
+#include "input/read_ahead.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace chartview {
+
+namespace {
+
+// Enough that reading and handing over overlap; few, since each holds a chunk.
+constexpr int kBuffers = 3;
+
+struct Chunk {
+    std::unique_ptr<std::byte[]> bytes;
+    std::int64_t first = 0;
+    std::size_t size = 0;
+};
+
+// Chunks passed between the reading thread (which fills free buffers) and the calling thread
+// (which empties full ones), in file order.
+class ChunkQueue {
+public:
+    // Reader side: a buffer to fill, or nullopt once the reader is told to stop.
+    std::optional<Chunk> takeFree() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stopped_ || !free_.empty(); });
+        if (stopped_) {
+            return std::nullopt;
+        }
+        return pop(free_);
+    }
+    void putFull(Chunk chunk) { push(full_, std::move(chunk)); }
+    // Reader side: no more chunks will come; `whole` is false when a read failed.
+    void finish(bool whole) {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+            whole_ = whole;
+        }
+        changed_.notify_all();
+    }
+
+    // Caller side: the next full chunk in file order, or nullopt when the reader has finished.
+    std::optional<Chunk> takeFull() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return finished_ || !full_.empty(); });
+        if (full_.empty()) {
+            return std::nullopt;
+        }
+        return pop(full_);
+    }
+    void putFree(Chunk chunk) { push(free_, std::move(chunk)); }
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+    }
+    bool whole() {
+        const std::lock_guard lock(mutex_);
+        return whole_;
+    }
+
+private:
+    static Chunk pop(std::deque<Chunk>& chunks) {
+        Chunk chunk = std::move(chunks.front());
+        chunks.pop_front();
+        return chunk;
+    }
+    void push(std::deque<Chunk>& chunks, Chunk chunk) {
+        {
+            const std::lock_guard lock(mutex_);
+            chunks.push_back(std::move(chunk));
+        }
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Chunk> free_;
+    std::deque<Chunk> full_;
+    bool finished_ = false;
+    bool whole_ = false;
+    bool stopped_ = false;
+};
+
+void readChunks(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
+                std::size_t recordSize, ChunkQueue& queue) {
+    for (std::int64_t first = 0; first < count;) {
+        std::optional<Chunk> chunk = queue.takeFree();
+        if (!chunk) {
+            return;
+        }
+        const std::int64_t records = std::min(count - first, chunkRecords);
+        chunk->first = first;
+        chunk->size = static_cast<std::size_t>(records) * recordSize;
+        const std::span<std::byte> bytes(chunk->bytes.get(), chunk->size);
+        if (file.readFully(bytes) != static_cast<std::int64_t>(bytes.size())) {
+            queue.finish(false);
+            return;
+        }
+        queue.putFull(std::move(*chunk));
+        first += records;
+    }
+    queue.finish(true);
+}
+
+// Stops the reading thread and waits for it, however the caller leaves.
+struct JoinOnExit {
+    ChunkQueue& queue;
+    std::thread& thread;
+    ~JoinOnExit() {
+        queue.stop();
+        thread.join();
+    }
+};
+
+}  // namespace
+
+std::thread startThread(std::function<void()> work) {
+    return std::thread(std::move(work));
+}
+
+std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
+                              std::size_t recordSize, const ChunkSink& sink,
+                              const ThreadStarter& start) {
+    ChunkQueue queue;
+    const std::size_t bufferBytes = static_cast<std::size_t>(chunkRecords) * recordSize;
+    for (int i = 0; i < kBuffers; ++i) {
+        queue.putFree({std::make_unique_for_overwrite<std::byte[]>(bufferBytes), 0, 0});
+    }
+    std::thread reader;
+    try {
+        reader = start([&] { readChunks(file, count, chunkRecords, recordSize, queue); });
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    if (!reader.joinable()) {
+        return std::nullopt;
+    }
+    const JoinOnExit join{queue, reader};
+    while (std::optional<Chunk> chunk = queue.takeFull()) {
+        sink(chunk->first, std::span<const std::byte>(chunk->bytes.get(), chunk->size));
+        queue.putFree(std::move(*chunk));
+    }
+    return queue.whole();
+}
+
+}  // namespace chartview

@@ -1,0 +1,102 @@
+#include <QDir>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+
+namespace chartview::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QStringList kPrograms = {u"chartview"_s, u"chartview-render"_s, u"chartview-data"_s};
+const QString kMetainfo = u"io.github.chartview.chartview.metainfo.xml"_s;
+
+// What making and unpacking the package needs: dpkg-shlibdeps (dpkg-dev) and `file` for
+// CPack's dependency list, dpkg-deb to unpack, man (man-db) to format the pages.
+QString missingTool() {
+    for (const QString& tool : {u"dpkg-deb"_s, u"dpkg-shlibdeps"_s, u"file"_s, u"man"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            return tool;
+        }
+    }
+    return {};
+}
+
+// Makes the package of this build tree in `folder` (CPack's staging area included, so that
+// neither the build tree's nor the source tree's files change) and returns its path.
+QString makePackage(const QString& folder) {
+    const ProcessResult cpack =
+        runProcess(QStringLiteral(CHARTVIEW_CPACK),
+                   {u"-G"_s, u"DEB"_s, u"-B"_s, folder, u"--config"_s,
+                    QStringLiteral(CHARTVIEW_BUILD_DIR "/CPackConfig.cmake")},
+                   QProcessEnvironment::systemEnvironment(), 120000);
+    EXPECT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
+    const QStringList debs = QDir(folder).entryList({u"chartview_*.deb"_s}, QDir::Files);
+    return debs.size() == 1 ? QDir(folder).filePath(debs.first()) : QString();
+}
+
+QString field(const QString& deb, const QString& name) {
+    return QString::fromUtf8(runProcess(u"dpkg-deb"_s, {u"-f"_s, deb, name}).out.trimmed());
+}
+
+// The package built from this tree, unpacked into a temporary root: every program runs from
+// there, every man page formats without a warning.
+TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
+    if (const QString tool = missingTool(); !tool.isEmpty()) {
+        GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
+    }
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString deb = makePackage(work.filePath(u"out"_s));
+    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
+    EXPECT_TRUE(field(deb, u"Depends"_s).contains(u"libqt6widgets6"_s))
+        << "computed from the binaries";
+    const QDir root(work.filePath(u"root"_s));
+    ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
+
+    for (const QString& program : kPrograms) {
+        SCOPED_TRACE(program.toStdString());
+        const ProcessResult version =
+            runProcess(root.filePath(u"usr/bin/"_s + program), {u"--version"_s});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.out, (program + u" " CHARTVIEW_VERSION "\n"_s).toUtf8());
+
+        const ProcessResult man =
+            runProcess(u"man"_s, {u"--warnings"_s, u"-l"_s,
+                                  root.filePath(u"usr/share/man/man1/"_s + program + u".1"_s)});
+        EXPECT_EQ(man.exitCode, 0);
+        EXPECT_EQ(man.err, QByteArray());
+        EXPECT_TRUE(man.out.contains("NAME")) << man.out.left(200).toStdString();
+    }
+    for (const QString& file :
+         {u"usr/share/applications/chartview.desktop"_s, u"usr/share/metainfo/"_s + kMetainfo}) {
+        EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file.toStdString();
+    }
+
+    const QString png = work.filePath(u"sales.png"_s);
+    const ProcessResult render =
+        runProcess(root.filePath(u"usr/bin/chartview-render"_s),
+                   {u"-o"_s, png,
+                    QStringLiteral(CHARTVIEW_SOURCE_DIR) +
+                        u"/examples/sales.dat|Sales 2025|Umsatz|0|0|2025|2024|1"_s},
+                   environmentWithoutDisplay());
+    EXPECT_EQ(render.exitCode, 0) << render.err.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(779, 530));
+}
+
+TEST(Package, MetainfoIsValid) {
+    if (QStandardPaths::findExecutable(u"appstreamcli"_s).isEmpty()) {
+        GTEST_SKIP() << "appstreamcli is missing: scripts/package installs it";
+    }
+    const ProcessResult validate =
+        runProcess(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, u"--pedantic"_s,
+                                       QStringLiteral(CHARTVIEW_SOURCE_DIR "/share/") + kMetainfo});
+    EXPECT_EQ(validate.exitCode, 0) << validate.out.toStdString() << validate.err.toStdString();
+}
+
+}  // namespace
+}  // namespace chartview::testing

@@ -1,0 +1,81 @@
+#include "chart/table_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "support/record_files.h"
+
+namespace chartview {
+namespace {
+
+using namespace Qt::StringLiterals;
+using ChartLib::CellKind;
+using ChartLib::DataArray;
+using Orientation = ChartTable::Orientation;
+
+// Enough records (about 5 MB) that the reader reads ahead on a second thread.
+std::vector<testing::TestRecord> manyRecords() {
+    std::vector<testing::TestRecord> records = testing::numberedRecords(13'000);
+    records[1].label = std::u16string(64, u'語');
+    records[2].label = std::u16string{char16_t(0xD800), u'\0', u'x'};
+    records[12'999].label = std::u16string(64, u'z');
+    return records;
+}
+
+void expectSameCells(const DataArray& one, const DataArray& other) {
+    ASSERT_EQ(one.rowCount(), other.rowCount());
+    ASSERT_EQ(one.columnCount(), other.columnCount());
+    for (int column = 0; column < one.columnCount(); ++column) {
+        for (int row = 0; row < one.rowCount(); ++row) {
+            ASSERT_EQ(one.kind(row, column), other.kind(row, column)) << row << ", " << column;
+            if (one.kind(row, column) == CellKind::Text) {
+                ASSERT_EQ(one.text(row, column), other.text(row, column)) << row << ", " << column;
+            } else if (one.kind(row, column) == CellKind::Number) {
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(one.number(row, column)),
+                          std::bit_cast<std::uint64_t>(other.number(row, column)));
+            }
+        }
+    }
+}
+
+DataArray loaded(const std::string& path, Orientation orientation, const ThreadStarter& start) {
+    auto result = loadChartTable(path, orientation, start);
+    if (!std::holds_alternative<ChartTable>(result)) {
+        ADD_FAILURE() << "the load failed";
+        return {};
+    }
+    return std::move(std::get<ChartTable>(result)).release();
+}
+
+TEST(TableLoaderTest, ARefusedSecondThreadGivesTheSameTable) {
+    testing::TempFiles files;
+    // A trailing half record: one more, empty, row or column.
+    const std::string path = files.write(u"many.dat"_s, testing::encodeFile(manyRecords(), 250));
+    int started = 0;
+    const ThreadStarter counting = [&](std::function<void()> work) {
+        ++started;
+        return startThread(std::move(work));
+    };
+    const ThreadStarter refusing = [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    for (const Orientation orientation : {Orientation::Bar, Orientation::Pie}) {
+        SCOPED_TRACE(orientation == Orientation::Bar ? "bar" : "pie");
+        const DataArray twoThreads = loaded(path, orientation, counting);
+        const DataArray oneThread = loaded(path, orientation, refusing);
+        expectSameCells(twoThreads, oneThread);
+        const bool bar = orientation == Orientation::Bar;
+        EXPECT_EQ(bar ? oneThread.rowCount() : oneThread.columnCount(), 13'001);
+        EXPECT_EQ(bar ? oneThread.text(1, 0) : oneThread.text(0, 1),
+                  u" " + std::u16string(64, u'語'));
+    }
+    EXPECT_EQ(started, 2);  // the first load of each pair did read ahead
+}
+
+}  // namespace
+}  // namespace chartview
