@@ -11,6 +11,7 @@ namespace ChartLib {
 
 namespace {
 
+// Sine and cosine of 45°: a slanted label of width w and height h spans (w + h) * kSin45.
 constexpr double kSin45 = 0.70710678118654752;
 
 double turnDegrees(CategoryTurn turn) {
@@ -99,17 +100,16 @@ std::optional<double> widestWhole(const Groups& groups, std::int64_t rows, Categ
 // How far the plot must move right for every slanted label, one on each group, to stay right
 // of the band's left limit; none when that is more than the band allows or the narrower
 // groups would bring the labels together.
-std::optional<double> slantedIndent(const Groups& groups, std::int64_t rows,
-                                    CategoryTexts& texts) {
+std::optional<double> slantedIndent(const Groups& groups, std::int64_t rows, CategoryTexts& texts) {
     const CategoryBand& band = groups.band;
     double indent = 0;
     for (std::int64_t row = 0; row < rows; ++row) {
-        const double short_ = band.leftLimit + groups.line * kSin45 / 2 +
-                              texts.width(row) * kSin45 - groups.center(row);
-        if (short_ > 0) {
+        const double shortfall = band.leftLimit + groups.line * kSin45 / 2 +
+                                 texts.width(row) * kSin45 - groups.center(row);
+        if (shortfall > 0) {
             // Moving the left edge right by d moves this group's centre by d * (1 - share).
             const double share = (static_cast<double>(row) + 0.5) / static_cast<double>(rows);
-            indent = std::max(indent, short_ / (1 - share));
+            indent = std::max(indent, shortfall / (1 - share));
         }
     }
     indent = std::ceil(indent);
