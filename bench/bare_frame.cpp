@@ -2,9 +2,9 @@
 // chartview-render does, draws an empty 779x530 widget offscreen and writes the frame as
 // PNG. Usage: bare_frame OUT.png
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QFile>
 #include <QSaveFile>
 #include <QWidget>
 

@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
         std::fputs("usage: load_records bar|pie FILE\n", stderr);
         return 64;
     }
-    using Orientation = chartview::ChartTable::Orientation;
-    const auto orientation = std::strcmp(argv[1], "bar") == 0 ? Orientation::Bar : Orientation::Pie;
-    auto loaded = chartview::loadChartTable(argv[2], orientation);
+    using ChartLib::ChartType;
+    const ChartType chartType =
+        std::strcmp(argv[1], "bar") == 0 ? ChartType::Bar2d : ChartType::Pie2d;
+    auto loaded = chartview::loadChartTable(argv[2], chartType);
     if (const auto* failure = std::get_if<chartview::LoadFailure>(&loaded)) {
         return chartview::reportFailure("load_records", *failure);
     }

@@ -20,21 +20,22 @@ std::int64_t ChartTable::lastIndexFor(double lastIndex) {
     return static_cast<std::int64_t>(std::nearbyint(lastIndex));
 }
 
-std::size_t ChartTable::bytesFor(Orientation orientation, std::int64_t n) {
+std::size_t ChartTable::bytesFor(ChartLib::ChartType chartType, std::int64_t n) {
     const std::int64_t records = n + 1;
-    const bool bar = orientation == Orientation::Bar;
+    const bool bar = chartType == ChartLib::ChartType::Bar2d;
     return ChartLib::DataArray::bytesFor(bar ? records : kPieRows, bar ? kBarColumns : records,
                                          records, kLabelCellUnits);
 }
 
-std::int64_t ChartTable::maxLastIndex(Orientation orientation) {
-    const std::int64_t cellsPerRecord = orientation == Orientation::Bar ? kBarColumns : kPieRows;
+std::int64_t ChartTable::maxLastIndex(ChartLib::ChartType chartType) {
+    const std::int64_t cellsPerRecord =
+        chartType == ChartLib::ChartType::Bar2d ? kBarColumns : kPieRows;
     return std::numeric_limits<int>::max() / cellsPerRecord - 1;
 }
 
-ChartTable::ChartTable(Orientation orientation, std::int64_t n)
-    : orientation_(orientation),
-      cells_(orientation == Orientation::Bar
+ChartTable::ChartTable(ChartLib::ChartType chartType, std::int64_t n)
+    : chartType_(chartType),
+      cells_(chartType == ChartLib::ChartType::Bar2d
                  ? ChartLib::DataArray(static_cast<int>(n + 1), kBarColumns)
                  : ChartLib::DataArray(kPieRows, static_cast<int>(n + 1))) {
     cells_.reserveText(static_cast<std::uint64_t>(n + 1), kLabelCellUnits);
@@ -46,7 +47,7 @@ void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
     std::copy(record.label.begin(), record.label.end(), labelCell.begin() + 1);
     const std::u16string_view label(labelCell.data(), labelCell.size());
     const int i = static_cast<int>(index);
-    if (orientation_ == Orientation::Bar) {
+    if (chartType_ == ChartLib::ChartType::Bar2d) {
         cells_.setText(i, 0, label);
         cells_.setNumber(i, 1, record.value1);
         cells_.setNumber(i, 2, record.value2);
@@ -65,7 +66,7 @@ void ChartTable::placeRecords(std::int64_t firstIndex, std::span<const std::byte
 }
 
 void ChartTable::dropSecondSeries() {
-    if (orientation_ == Orientation::Bar) {
+    if (chartType_ == ChartLib::ChartType::Bar2d) {
         cells_.dropColumnsFrom(kBarColumns - 1);
     }
 }

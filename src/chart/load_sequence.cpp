@@ -12,7 +12,8 @@ namespace chartview {
 
 namespace {
 
-// Steps 10 to 12: hand-over, colours, presentation. Failures the chart reports end the run.
+// Hands the table to the chart, colours the series and presents the chart kind. A failure the
+// chart reports ends the run.
 LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib::Chart& chart) {
     try {
         chart.setChartData(std::move(table).release());
@@ -34,15 +35,14 @@ LoadOutcome runLoadSequence(const LaunchFields& fields, ChartLib::Chart& chart,
                             const std::function<void(const QString&)>& setCaption) {
     setCaption(fields.chosenCaption());
 
-    const auto orientation =
-        fields.isBarKind() ? ChartTable::Orientation::Bar : ChartTable::Orientation::Pie;
-    auto loaded = loadChartTable(fields[LaunchField::DataFile], orientation);
+    const ChartLib::ChartType chartType = fields.chartType();
+    auto loaded = loadChartTable(fields[LaunchField::DataFile], chartType);
     if (auto* loadFailure = std::get_if<LoadFailure>(&loaded)) {
         return std::move(*loadFailure);
     }
     ChartTable& table = std::get<ChartTable>(loaded);
 
-    if (fields.isBarKind() && fields.is(LaunchField::SecondSeries, "0")) {
+    if (chartType == ChartLib::ChartType::Bar2d && fields.is(LaunchField::SecondSeries, "0")) {
         table.dropSecondSeries();
     }
     return buildChart(std::move(table), fields, chart);

@@ -1,5 +1,6 @@
 #include "chart/qt_startup.h"
 
+#include <QAccessible>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -126,6 +127,10 @@ std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* pro
     auto app = std::make_unique<QApplication>(qtArgc, qtArgv);
     if (platform == QtPlatform::Display) {
         QGuiApplication::setDesktopFileName(u"chartview"_s);
+        // Asking makes the platform start its accessibility bridge, and with it the D-Bus
+        // thread, now: left to the first show, it would start only after the data file has
+        // taken its memory, and Qt would wait for ever on a thread that could not start.
+        QAccessible::isActive();
     }
     return app;
 }

@@ -2,12 +2,6 @@
 
 namespace chartview {
 
-namespace {
-
-constexpr int kPatternedStyle = 2;
-
-}  // namespace
-
 void ApplySeriesColors(ChartLib::Chart& chart) {
     // One handle for every series: a million-slice pie asks the chart for it once.
     ChartLib::SeriesCollectionRef series = chart.Plot().SeriesCollection();
@@ -22,7 +16,7 @@ void ApplySeriesColors(ChartLib::Chart& chart) {
         fill.Set(color.red, color.green, color.blue);
         if (i > paletteSize) {
             const int k = ((i - 1) / paletteSize - 1) % cycleSize;
-            brush.setStyle(kPatternedStyle);
+            brush.setStyle(ChartLib::BrushStyle::Pattern);
             brush.setIndex(PatternCycle[k]);
             brush.PatternColor().Set(0, 0, 0);
         }

@@ -21,7 +21,7 @@ std::string mebibytes(double bytes) {
 }
 
 // Sizes the table for the file's length, or says why no table can be made.
-std::variant<ChartTable, LoadFailure> sizeTable(ChartTable::Orientation orientation,
+std::variant<ChartTable, LoadFailure> sizeTable(ChartLib::ChartType chartType,
                                                 const std::string& path, std::int64_t length) {
     const std::int64_t n = ChartTable::lastIndexFor(lastIndexFor(length));
     if (n < 0) {
@@ -29,9 +29,9 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartTable::Orientation orientat
             ExitStatus::DataError, path,
             "too short for a chart (" + std::to_string(length) + " bytes; at least 200 needed)");
     }
-    const double needed = static_cast<double>(ChartTable::bytesFor(orientation, n));
+    const double needed = static_cast<double>(ChartTable::bytesFor(chartType, n));
     const std::optional<std::uint64_t> available = availableMemoryBytes();
-    if (n > ChartTable::maxLastIndex(orientation) ||
+    if (n > ChartTable::maxLastIndex(chartType) ||
         (available && needed > static_cast<double>(*available))) {
         return failure(
             ExitStatus::DataError, path,
@@ -40,7 +40,7 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartTable::Orientation orientat
                            : ")"));
     }
     try {
-        return ChartTable(orientation, n);
+        return ChartTable(chartType, n);
     } catch (const std::bad_alloc&) {
         return failure(ExitStatus::DataError, path,
                        "too large for memory (its chart needs " + mebibytes(needed) + ")");
@@ -50,16 +50,17 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartTable::Orientation orientat
 }  // namespace
 
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartTable::Orientation orientation,
+                                                     ChartLib::ChartType chartType,
                                                      const ThreadStarter& start) {
     const auto length = takeFileLength(path);
     if (const auto* lengthFailure = std::get_if<LengthFailure>(&length)) {
         return failure(ExitStatus::NoInput, path, lengthFailure->reason);
     }
     const std::int64_t fileLength = std::get<std::int64_t>(length);
-    auto sized = sizeTable(orientation, path, fileLength);
+    auto sized = sizeTable(chartType, path, fileLength);
     if (auto* table = std::get_if<ChartTable>(&sized)) {
-        // The read trap: any failure while the file is open ends the run, silently.
+        // Any failure while the file is open (open, read, short read, close) ends the run with
+        // an I/O status and no message.
         const bool read = readRecords(
             path, recordCountFor(fileLength),
             [table](std::int64_t first, std::span<const std::byte> bytes) {

@@ -10,12 +10,12 @@
 namespace chartview {
 
 // The data-file steps of the load: takes the file's length, sizes the table for it (after
-// checking it fits in memory), then, under the read trap, reads every record into it. Returns
-// the filled table, or the failure that ends the run: NoInput (no length), DataError (too
-// short or too large), IoError (open, read or close failed; silent). The records are placed
-// on the calling thread; a second thread from `start` may read ahead (see readRecords).
+// checking it fits in memory), then reads every record into it. Returns the filled table, or
+// the failure that ends the run: NoInput (no length), DataError (too short or too large),
+// IoError (open, read or close failed; silent). The records are placed on the calling thread;
+// a second thread from `start` may read ahead (see readRecords).
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartTable::Orientation orientation,
+                                                     ChartLib::ChartType chartType,
                                                      const ThreadStarter& start = startThread);
 
 }  // namespace chartview

@@ -28,7 +28,7 @@ void Chart::setShowLegend(bool show) {
     update();
 }
 
-void Chart::setChartType(int type) {
+void Chart::setChartType(ChartType type) {
     model_.setChartType(type);
     update();
 }

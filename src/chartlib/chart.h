@@ -25,8 +25,8 @@ public:
     void setChartData(DataArray&& table);
     bool showLegend() const { return model_.showLegend(); }
     void setShowLegend(bool show);
-    int chartType() const { return model_.chartType(); }
-    void setChartType(int type);
+    ChartType chartType() const { return model_.chartType(); }
+    void setChartType(ChartType type);
 
     PlotRef Plot();
     DataGridRef DataGrid();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "chartlib/model/chart_codes.h"
+
 namespace chartview {
 
 // The eight fields, by number.
@@ -39,8 +41,11 @@ public:
     // A field as display text (UTF-8; bytes that are not UTF-8 show as U+FFFD).
     QString text(LaunchField field) const;
 
-    // "0" in ChartKind selects the bar kind; any other text the pie kind.
-    bool isBarKind() const { return is(LaunchField::ChartKind, "0"); }
+    // The chart ChartKind selects: "0" a 2-D bar chart, any other text a 2-D pie.
+    ChartLib::ChartType chartType() const {
+        return is(LaunchField::ChartKind, "0") ? ChartLib::ChartType::Bar2d
+                                               : ChartLib::ChartType::Pie2d;
+    }
     // CaptionA when CaptionChoice is exactly "0", else CaptionB.
     QString chosenCaption() const;
 

@@ -13,9 +13,16 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 
+#include "chart/chart_table.h"
+#include "chart/memory_budget.h"
+#include "input/record_reader.h"
+#include "support/host_files.h"
 #include "support/process.h"
 #include "support/record_files.h"
 
@@ -133,9 +140,6 @@ std::vector<Case> catalogue() {
              EXPECT_EQ(c[u"rowCount"_s].toInt(), 2);
              EXPECT_TRUE(c[u"series"_s][0][u"values"_s][1].isNull());
          }},
-        {"a sys file that holds less than it reports",
-         [](TempFiles&) { return bar("/sys/kernel/mm/transparent_hugepage/enabled"); }, 74,
-         Stderr::Silent},
         {"labels of lone surrogates, zeros, right-to-left text and emoji",
          [](TempFiles& f) {
              return pie(
@@ -252,20 +256,47 @@ TEST(BadInputCatalogueTest, AFileTooLargeForMemoryIsRefused) {
     EXPECT_TRUE(result.out.isEmpty());
 }
 
-// With memory enough, a 3 GiB file is read whole (7.8 million records).
-TEST(BadInputCatalogueTest, AThreeGibSparseFileIsReadWhenMemoryAllows) {
+// A read that ends early is an I/O failure, reported by the exit status alone.
+TEST(BadInputCatalogueTest, AFileHoldingLessThanItsLengthEndsSilentlyWith74) {
+    const std::optional<std::string> path = fileHoldingLessThanItsLength();
+    if (!path) {
+        GTEST_SKIP() << "this host has no sysfs file that holds less than its length";
+    }
+    const ProcessResult result = runRenderWithBytes(bar(*path), QDir::tempPath());
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 74);
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+// A 3 GiB file (7.8 million records) is read whole when this host has memory for its table
+// and the frame drawn from it, and refused when it has not room for the table alone. In
+// between, the outcome depends on what else the host runs at that moment: no case is made.
+TEST(BadInputCatalogueTest, AThreeGibSparseFileIsReadOrRefusedAsMemoryAllows) {
+    constexpr std::int64_t kLength = 3LL << 30;
+    const double tableBytes = static_cast<double>(ChartTable::bytesFor(
+        ChartLib::ChartType::Bar2d, ChartTable::lastIndexFor(lastIndexFor(kLength))));
+    const double frameBytes = 2.0 * (1 << 30);  // values pass, frame, and the process itself
+    const std::optional<std::uint64_t> available = availableMemoryBytes();
+    ASSERT_TRUE(available.has_value());
+    const double free = static_cast<double>(*available);
+    const bool fits = free >= tableBytes + frameBytes;
+    if (!fits && free >= tableBytes) {
+        GTEST_SKIP() << "the host's " << free / (1 << 20) << " MiB are near the table's "
+                     << tableBytes / (1 << 20) << " MiB: the outcome would depend on the moment";
+    }
     TempFiles files;
     const std::string path = files.path(u"huge.dat"_s);
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-    ASSERT_EQ(::ftruncate(fd, 3LL << 30), 0);
+    ASSERT_EQ(::ftruncate(fd, kLength), 0);
     ::close(fd);
     const QString png = QString::fromStdString(files.path(u"huge.png"_s));
     const ProcessResult result = runProcess(builtProgram(u"chartview-render"_s),
                                             {u"-o"_s, png, QString::fromStdString(bar(path))},
                                             environmentWithoutDisplay(), 120000);
     ASSERT_TRUE(result.finished);
-    EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 65) << result.err.toStdString();
-    EXPECT_EQ(QFile::exists(png), result.exitCode == 0);
+    EXPECT_EQ(result.exitCode, fits ? 0 : 65) << result.err.toStdString();
+    EXPECT_EQ(QFile::exists(png), fits);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <unistd.h>
 
+#include <optional>
+#include <string>
+
+#include "support/host_files.h"
 #include "support/process.h"
 #include "support/record_files.h"
 
@@ -11,6 +15,12 @@ namespace chartview::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+QProcessEnvironment offscreenEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    return environment;
+}
 
 ProcessResult runViewer(const QStringList& arguments,
                         const QProcessEnvironment& environment = environmentWithoutDisplay()) {
@@ -59,36 +69,40 @@ TEST(ChartviewCliTest, HelpAndVersionPrintToStdout) {
 TEST(ChartviewCliTest, DataFileFailuresEndBeforeAnyWindow) {
     TempFiles files;
     files.write(u"short.dat"_s, QByteArray(199, 'x'));
-    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
-    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     struct Case {
         const char* name;
         std::string path;
         int status;
-        bool saysWhy;
     };
     const Case cases[] = {
-        {"missing", files.path(u"none.dat"_s), 66, true},
-        {"empty path", "", 66, true},
-        {"directory", files.path(u"."_s), 66, true},
-        {"199 bytes", files.path(u"short.dat"_s), 65, true},
-        {"a sys file holding less than it reports", "/sys/kernel/mm/transparent_hugepage/enabled",
-         74, false},
+        {"missing", files.path(u"none.dat"_s), 66},
+        {"empty path", "", 66},
+        {"directory", files.path(u"."_s), 66},
+        {"199 bytes", files.path(u"short.dat"_s), 65},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString text = QString::fromStdString(c.path) + u"|A|B|0|0|x|y|1"_s;
-        const ProcessResult result = runViewer({text}, offscreen);
+        const ProcessResult result = runViewer({text}, offscreenEnvironment());
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, c.status);
-        if (c.saysWhy) {
-            EXPECT_TRUE(result.err.startsWith("chartview: " + QByteArray::fromStdString(c.path)))
-                << result.err.toStdString();
-            EXPECT_EQ(result.err.count('\n'), 1);
-        } else {
-            EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
-        }
+        EXPECT_TRUE(result.err.startsWith("chartview: " + QByteArray::fromStdString(c.path)))
+            << result.err.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1);
     }
+}
+
+// A read that ends early is an I/O failure, reported by the exit status alone.
+TEST(ChartviewCliTest, AFileHoldingLessThanItsLengthEndsSilentlyWith74) {
+    const std::optional<std::string> path = fileHoldingLessThanItsLength();
+    if (!path) {
+        GTEST_SKIP() << "this host has no sysfs file that holds less than its length";
+    }
+    const QString text = QString::fromStdString(*path) + u"|A|B|0|0|x|y|1"_s;
+    const ProcessResult result = runViewer({text}, offscreenEnvironment());
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 74);
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
 }
 
 // Permission cases need an unprivileged user: as root they run the viewer as "nobody".
@@ -102,8 +116,7 @@ TEST(ChartviewCliTest, PermissionFailures) {
     QFile::setPermissions(QString::fromStdString(files.path(u"."_s)),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                               QFileDevice::ExeOther | QFileDevice::ExeGroup);
-    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
-    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const QProcessEnvironment offscreen = offscreenEnvironment();
     const QStringList asNobody = {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
                                   builtProgram(u"chartview"_s)};
     const ProcessResult noRead =

@@ -64,10 +64,10 @@ ChartLib::DataArray randomCells(ByteReader& in) {
 void styleSeries(ChartLib::ChartModel& model, ByteReader& in) {
     for (int series = 0; series < model.seriesCount(); ++series) {
         model.setFillColor(series, {in.byte(), in.byte(), in.byte()});
-        model.setBrushStyle(series, in.byte() % 3);
+        model.setBrushStyle(series, ChartLib::BrushStyle(in.byte() % 3));
         model.setPatternIndex(series, in.byte() % ChartLib::kPatternCodeCount);
-        model.setLabelLocation(series, in.byte() % 9);
-        model.setLabelComponent(series, in.byte() % 16);
+        model.setLabelLocation(series, ChartLib::LabelLocation(in.byte() % 9));
+        model.setLabelComponent(series, ChartLib::LabelComponent(in.byte() % 16));
         model.setPercentFormat(series, QString::fromStdU16String(in.text()));
     }
 }
@@ -86,9 +86,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     ChartLib::ChartModel model;
-    model.setChartType(in.byte() & 1 ? ChartLib::kChartType2dPie : ChartLib::kChartType2dBar);
+    model.setChartType(in.byte() & 1 ? ChartLib::ChartType::Pie2d : ChartLib::ChartType::Bar2d);
     model.setShowLegend(in.byte() & 1);
-    model.setAxisLabelFormat(1, QString::fromStdU16String(in.text()));
+    model.setAxisLabelFormat(ChartLib::AxisId::Value, QString::fromStdU16String(in.text()));
     model.setChartData(randomCells(in));
     styleSeries(model, in);
     const int width = in.byte() << 2 | (in.byte() & 3);  // 0 .. 1023

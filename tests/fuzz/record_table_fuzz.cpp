@@ -1,5 +1,5 @@
 // Any bytes as a data file: read through the real reader into a chart table, handed to the
-// chart, described as JSON. Byte 0 picks the orientation and the one-series shrink.
+// chart, described as JSON. Byte 0 picks the chart type and the one-series shrink.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool bar = data[0] & 1;
     const bool oneSeries = data[0] & 2;
     const MemoryFile file({data + 1, size - 1});
-    using Orientation = chartview::ChartTable::Orientation;
-    auto loaded = chartview::loadChartTable(file.path(), bar ? Orientation::Bar : Orientation::Pie);
+    using ChartLib::ChartType;
+    auto loaded = chartview::loadChartTable(file.path(), bar ? ChartType::Bar2d : ChartType::Pie2d);
     if (const auto* failure = std::get_if<chartview::LoadFailure>(&loaded)) {
         if (failure->status == chartview::ExitStatus::IoError) {
             __builtin_trap();  // a memory file can always be read whole

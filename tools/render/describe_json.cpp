@@ -1,5 +1,7 @@
 #include "render/describe_json.h"
 
+#include <string>
+
 #include "chartlib/layout/chart_texts.h"
 #include "chartlib/model/chart_model.h"
 #include "render/json_writer.h"
@@ -26,18 +28,24 @@ void writeLabels(JsonWriter& json, const char* name, int count, auto labelOf) {
     json.endArray();
 }
 
+// An axis is keyed by its id's number.
+void axisKey(JsonWriter& json, ChartLib::AxisId id) {
+    json.key(std::to_string(ChartLib::codeOf(id)).c_str());
+}
+
 void writeAxes(JsonWriter& json, const ChartLib::ChartModel& model) {
+    using ChartLib::AxisId;
     json.key("axes");
     json.beginObject();
-    json.key("1");
+    axisKey(json, AxisId::Value);
     json.beginObject();
     json.key("labelFormat");
-    json.string(model.axis(1).labelFormat);
+    json.string(model.axis(AxisId::Value).labelFormat);
     json.endObject();
-    json.key("2");
+    axisKey(json, AxisId::SecondaryValue);
     json.beginObject();
     json.key("hidden");
-    json.boolean(model.axis(2).hidden);
+    json.boolean(model.axis(AxisId::SecondaryValue).hidden);
     json.endObject();
     json.endObject();
 }
@@ -47,7 +55,7 @@ void writeBrush(JsonWriter& json, const ChartLib::ChartModel& model, int series)
     json.key("brush");
     json.beginObject();
     json.key("style");
-    json.integer(style.brushStyle);
+    json.integer(ChartLib::codeOf(style.brushStyle));
     json.key("index");
     json.integer(style.patternIndex);
     writeRgb(json, "fill", model.fillColor(series));
@@ -60,9 +68,9 @@ void writePointLabel(JsonWriter& json, const ChartLib::ChartModel& model, int se
     json.key("pointLabel");
     json.beginObject();
     json.key("locationType");
-    json.integer(style.labelLocation);
+    json.integer(ChartLib::codeOf(style.labelLocation));
     json.key("component");
-    json.integer(style.labelComponent);
+    json.integer(ChartLib::codeOf(style.labelComponent));
     json.key("percentFormat");
     json.string(model.percentFormat(series));
     json.endObject();
@@ -165,7 +173,7 @@ std::string describeChart(const ChartLib::ChartModel& model,
     json.key("caption");
     json.string(caption);
     json.key("chartType");
-    json.integer(model.chartType());
+    json.integer(ChartLib::codeOf(model.chartType()));
     json.key("showLegend");
     json.boolean(model.showLegend());
     json.key("rowCount");

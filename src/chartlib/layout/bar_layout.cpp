@@ -17,7 +17,6 @@ namespace ChartLib {
 
 namespace {
 
-constexpr int kValueAxis = 1;
 constexpr int kSettlingPasses = 3;
 // The plot may move right by this share of its width to keep slanted labels whole.
 constexpr double kMaxIndentShare = 0.25;
@@ -57,7 +56,7 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     if (!(free.width() >= 1) || !(free.height() >= 1)) {
         return bars;
     }
-    const AxisSettings& axisSettings = model.axis(kValueAxis);
+    const AxisSettings& axisSettings = model.axis(AxisId::Value);
     const NumberFormat format = parseNumberFormat(axisSettings.labelFormat);
     const std::int64_t rows = model.rowCount();
     CategoryTexts texts(

@@ -62,7 +62,7 @@ std::vector<FilledRect> singleBars(const ChartModel& model, const QRectF& plot,
 }
 
 ColumnMapping mappingOf(const BarSlots& slots, int series) {
-    return {slots.padding + (series + 0.5) * slots.barWidth, slots.groupWidth};
+    return {slots.padding + (series + 0.5) * slots.barWidth, slots.categoryWidth};
 }
 
 void appendEnvelopeRects(std::span<const ColumnEnvelope> columns, const QRectF& plot,
@@ -118,9 +118,9 @@ BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth) {
     if (rows <= 0 || series <= 0 || !(plotWidth > 0)) {
         return {};
     }
-    const double groupWidth = plotWidth / static_cast<double>(rows);
-    const double padding = groupWidth * kGroupPaddingShare;
-    return {groupWidth, padding, (groupWidth - 2 * padding) / series};
+    const double categoryWidth = plotWidth / static_cast<double>(rows);
+    const double padding = categoryWidth * kGroupPaddingShare;
+    return {categoryWidth, padding, (categoryWidth - 2 * padding) / series};
 }
 
 std::vector<FilledRect> layoutBarMarks(const ChartModel& model, const BarValues& values,

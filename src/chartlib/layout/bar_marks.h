@@ -13,15 +13,15 @@ namespace ChartLib {
 
 class ChartModel;
 
-// Where the bars of a group lie: groups side by side over the plot, each with a gap of a
+// Where the bars of a category lie: categories side by side over the plot, each with a gap of a
 // tenth of its width on both sides, the series' bars side by side in between.
 struct BarSlots {
-    double groupWidth = 0;
+    double categoryWidth = 0;
     double padding = 0;
     double barWidth = 0;
 
     double barLeft(std::int64_t row, int series) const {
-        return static_cast<double>(row) * groupWidth + padding + series * barWidth;
+        return static_cast<double>(row) * categoryWidth + padding + series * barWidth;
     }
 };
 BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chartlib/layout/fill.h"
+#include "chartlib/model/chart_codes.h"
 
 namespace ChartLib {
 
@@ -81,7 +82,7 @@ struct BarGeometry {
 
 struct PieLabel {
     TextBox text;
-    QLineF leader;  // null line: no leader
+    QPolygonF leader;  // a polyline from the slice's rim to the text; empty: no leader
     int series = -1;
 };
 
@@ -91,17 +92,15 @@ struct PieGeometry {
     std::vector<FilledSlice> slices;
     std::vector<PieLabel> labels;
     TextBox caption;
-    TextBox more;  // "+N more" when labels were left out
-    int labelsLeftOut = 0;
+    TextBox more;             // "N share labels not shown" when labels were left out
+    int labelsLeftOut = 0;    // share labels not shown
     bool smoothEdges = true;  // slice edges antialiased
 };
-
-enum class ChartKind { Bar, Pie };
 
 // Everything one frame draws, in logical pixels.
 struct ChartGeometry {
     QRectF backdrop;
-    ChartKind kind = ChartKind::Bar;
+    ChartType type = ChartType::Bar2d;
     BarGeometry bar;
     PieGeometry pie;
     LegendGeometry legend;

@@ -55,7 +55,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
                           const TextMetrics& metrics) {
     ChartGeometry geometry;
     geometry.backdrop = sanitized(area);
-    geometry.kind = model.chartType() == kChartType2dPie ? ChartKind::Pie : ChartKind::Bar;
+    geometry.type = model.chartType();
     QRectF free = contentOf(geometry.backdrop);
     if (free.isEmpty()) {
         return geometry;
@@ -67,8 +67,8 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
         geometry.legend = std::move(placed.legend);
         free = placed.rest;
     }
-    if (geometry.kind == ChartKind::Pie) {
-        geometry.pie = layoutPie(model, values.pie, free, metrics);
+    if (geometry.type == ChartType::Pie2d) {
+        geometry.pie = layoutPie(model, values.pie, free, geometry.backdrop, metrics);
     } else {
         geometry.bar = layoutBars(model, values.bar, free,
                                   std::floor(kMaxBandShare * geometry.backdrop.height()), metrics);

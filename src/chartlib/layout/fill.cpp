@@ -16,8 +16,8 @@ Fill seriesFill(const ChartModel& model, int series) {
     const SeriesStyle& style = model.seriesStyle(series);
     Fill fill;
     fill.color = toColor(model.fillColor(series));
-    fill.filled = style.brushStyle != kBrushNull;
-    if (style.brushStyle == kBrushPattern && style.patternIndex < kPatternCodeCount) {
+    fill.filled = style.brushStyle != BrushStyle::Null;
+    if (style.brushStyle == BrushStyle::Pattern && style.patternIndex < kPatternCodeCount) {
         fill.hatchCode = style.patternIndex;
         fill.hatchInk = toColor(style.patternColor);
     }

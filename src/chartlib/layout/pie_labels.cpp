@@ -1,6 +1,6 @@
 #include "chartlib/layout/pie_labels.h"
 
-#include <QLineF>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -8,137 +8,133 @@
 #include <optional>
 
 #include "chartlib/layout/pie_slices.h"
+#include "chartlib/layout/pie_values.h"
 
 namespace ChartLib {
 
 namespace {
 
-// Within about 14 degrees of 12 or 6 o'clock a label sits centred above or below the pie.
-constexpr double kNearPoleSine = 0.25;
-constexpr double kMaxShiftLines = 3;
-constexpr double kLeaderMinLength = 3;
-
-double sineOf(double degrees) {
-    return std::sin(degrees * std::numbers::pi / 180.0);
+bool onRight(double midDegrees) {
+    return midDegrees < 180;
 }
 
-double cosineOf(double degrees) {
-    return std::cos(degrees * std::numbers::pi / 180.0);
+// Stub, level run and the crossing of the gutter: every leader stays outside the circle, and
+// leaders of one column, ordered as their labels, never cross one another.
+QPolygonF leaderOf(const QPointF& center, double radius, double midDegrees, const QPointF& end) {
+    const QPointF rim = pointOnCircle(center, radius, midDegrees);
+    const QPointF stub = pointOnCircle(center, radius + kLeaderStub, midDegrees);
+    const double side = onRight(midDegrees) ? 1 : -1;
+    const QPointF gutter(center.x() + side * (radius + kLeaderStub), stub.y());
+    QPolygonF leader{rim, stub};
+    for (const QPointF& point : {gutter, end}) {
+        if (point != leader.back()) {
+            leader.append(point);
+        }
+    }
+    return leader;
+}
+
+void placeColumn(const LabelColumn& column, const QPointF& center, double radius,
+                 const QRectF& region, double lineHeight, std::vector<PieLabel>& placed) {
+    std::vector<double> desired;
+    desired.reserve(column.labels.size());
+    for (const ShareLabel& label : column.labels) {
+        desired.push_back(pointOnCircle(center, radius + kLeaderStub, label.midDegrees).y() -
+                          lineHeight / 2);
+    }
+    const std::vector<double> tops =
+        relaxedTops(desired, lineHeight, region.top(), region.bottom());
+    for (std::size_t i = 0; i < column.labels.size(); ++i) {
+        const ShareLabel& label = column.labels[i];
+        const bool right = onRight(label.midDegrees);
+        const double side = right ? 1 : -1;
+        const QPointF end(center.x() + side * (radius + kLeaderStub + kLeaderGutter),
+                          tops[i] + lineHeight / 2);
+        const double textEdge = end.x() + side * kLeaderToText;
+        const QRectF box(right ? textEdge : textEdge - label.width, tops[i], label.width,
+                         lineHeight);
+        PieLabel made;
+        made.text = {box, label.text, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                     TextRole::Share, label.series};
+        made.series = label.series;
+        made.leader = leaderOf(center, radius, label.midDegrees, end);
+        placed.push_back(std::move(made));
+    }
 }
 
 }  // namespace
 
-PieLabelPlacer::PieLabelPlacer(const PieLabelFrame& frame, const TextMetrics& metrics)
-    : frame_(frame), metrics_(metrics), lineHeight_(metrics.lineHeight()) {
-    if (frame_.radius > 0 && std::isfinite(frame_.radius)) {
-        const double arcPixels = 2 * std::numbers::pi * (frame_.radius + kPieLabelGap);
-        const auto buckets = static_cast<std::size_t>(std::clamp(std::ceil(arcPixels), 1.0, 1e7));
-        bucketDegrees_ = 360.0 / static_cast<double>(buckets);
-        bucketsPerDegree_ = static_cast<double>(buckets) / 360.0;
-        bucketFull_.assign(buckets, 0);
+ChosenLabels chooseShareLabels(const PieValues& values, int lines, double width, double radius,
+                               FunctionRef<QString(int)> text, const TextMetrics& metrics) {
+    ChosenLabels chosen;
+    // Once a label finds no room, only labels of slices as large may still be taken.
+    std::optional<double> leftOutValue;
+    for (const PieValues::Ranked& ranked : values.largestLabelled()) {
+        const bool full = std::min(chosen.left.labels.size(), chosen.right.labels.size()) >=
+                          static_cast<std::size_t>(std::max(lines, 0));
+        if (full || (leftOutValue && ranked.value < *leftOutValue)) {
+            break;
+        }
+        const double mid = values.midDegrees(ranked.series);
+        LabelColumn& column = onRight(mid) ? chosen.right : chosen.left;
+        if (static_cast<int>(column.labels.size()) >= lines) {
+            leftOutValue = ranked.value;
+            continue;
+        }
+        ShareLabel label{ranked.series, mid, text(ranked.series), 0};
+        label.width = metrics.width(label.text);
+        const double widest = column.textWidth;
+        column.textWidth = std::max(widest, label.width);
+        column.labels.push_back(std::move(label));
+        if (chosen.width(radius) > width) {
+            column.labels.pop_back();
+            column.textWidth = widest;
+            leftOutValue = ranked.value;
+        }
     }
+    // Top to bottom: clockwise down the right side, counter-clockwise down the left.
+    std::ranges::sort(chosen.right.labels, std::less{}, &ShareLabel::series);
+    std::ranges::sort(chosen.left.labels, std::greater{}, &ShareLabel::series);
+    return chosen;
 }
 
-bool PieLabelPlacer::placeInBucket(std::size_t bucket, int series, FunctionRef<QString()> text) {
-    const double aim = (static_cast<double>(bucket) + 0.5) * bucketDegrees_;
-    std::optional<QString> made;
-    auto once = [&] {
-        if (!made) {
-            made = text();
-        }
-        return *made;
+std::vector<PieLabel> placeShareLabels(ChosenLabels chosen, const QPointF& center, double radius,
+                                       const QRectF& region, double lineHeight) {
+    std::vector<PieLabel> placed;
+    placed.reserve(static_cast<std::size_t>(chosen.count()));
+    placeColumn(chosen.right, center, radius, region, lineHeight, placed);
+    placeColumn(chosen.left, center, radius, region, lineHeight, placed);
+    return placed;
+}
+
+std::vector<double> relaxedTops(const std::vector<double>& desired, double height, double top,
+                                double bottom) {
+    // With u_i = t_i - i * height the boxes stay apart exactly when u never goes down: the
+    // nearest such u is found by pooling neighbours that are out of order into their mean.
+    struct Pool {
+        double sum = 0;
+        std::size_t size = 0;
+        double mean() const { return sum / static_cast<double>(size); }
     };
-    Outcome outcome = Outcome::NoRoom;
-    if (std::abs(sineOf(aim)) < kNearPoleSine) {
-        outcome = placeAboveOrBelow(aim, series, once);
-    }
-    if (outcome != Outcome::Placed) {
-        const Outcome beside = placeBeside(aim, series, once);
-        if (beside == Outcome::NoRoom && outcome == Outcome::NoRoom) {
-            bucketFull_[bucket] = 1;
+    std::vector<Pool> pools;
+    for (std::size_t i = 0; i < desired.size(); ++i) {
+        pools.push_back({desired[i] - static_cast<double>(i) * height, 1});
+        while (pools.size() > 1 && pools[pools.size() - 2].mean() > pools.back().mean()) {
+            pools[pools.size() - 2].sum += pools.back().sum;
+            pools[pools.size() - 2].size += pools.back().size;
+            pools.pop_back();
         }
-        outcome = beside;
     }
-    return outcome == Outcome::Placed;
-}
-
-PieLabelPlacer::Outcome PieLabelPlacer::placeAboveOrBelow(double midDegrees, int series,
-                                                          FunctionRef<QString()> text) {
-    const QPointF c = frame_.center;
-    const double r = frame_.radius;
-    const bool above = cosineOf(midDegrees) > 0;
-    const double top = above ? c.y() - r - kPieLabelGap - lineHeight_ : c.y() + r + kPieLabelGap;
-    const QRectF& region = frame_.region;
-    if (top < region.top() || top + lineHeight_ > region.bottom() ||
-        !left_.isFree(top, top + lineHeight_) || !right_.isFree(top, top + lineHeight_)) {
-        return Outcome::NoRoom;
+    const double lastTop = bottom - static_cast<double>(desired.size()) * height;
+    std::vector<double> tops;
+    tops.reserve(desired.size());
+    for (const Pool& pool : pools) {
+        const double u = std::max(std::min(pool.mean(), lastTop), top);
+        for (std::size_t k = 0; k < pool.size; ++k) {
+            tops.push_back(u + static_cast<double>(tops.size()) * height);
+        }
     }
-    // The line is spent whether or not the text fits, so no line is tried twice.
-    left_.take(top, top + lineHeight_);
-    right_.take(top, top + lineHeight_);
-    const QString label = text();
-    const double width = metrics_.width(label);
-    if (width > region.width()) {
-        return Outcome::TooWide;
-    }
-    const QPointF anchor = pointOnCircle(c, r + kPieLabelGap, midDegrees);
-    const double left = std::clamp(anchor.x() - width / 2, region.left(), region.right() - width);
-    const QRectF box(left, top, width, lineHeight_);
-    const QPointF attach(box.center().x(), above ? box.bottom() : box.top());
-    keep(box, midDegrees, series, label, attach, Qt::AlignCenter);
-    return Outcome::Placed;
-}
-
-PieLabelPlacer::Outcome PieLabelPlacer::placeBeside(double midDegrees, int series,
-                                                    FunctionRef<QString()> text) {
-    const QPointF c = frame_.center;
-    const bool onRight = sineOf(midDegrees) >= 0;
-    IntervalColumn& column = onRight ? right_ : left_;
-    const QPointF anchor = pointOnCircle(c, frame_.radius + kPieLabelGap, midDegrees);
-    const QRectF& region = frame_.region;
-    const std::optional<double> top =
-        column.nearestFreeTop(anchor.y() - lineHeight_ / 2, lineHeight_, region.top(),
-                              region.bottom(), kMaxShiftLines * lineHeight_);
-    if (!top) {
-        return Outcome::NoRoom;
-    }
-    // The line is spent whether or not the text fits, so no line is tried twice.
-    column.take(*top, *top + lineHeight_);
-    const QString label = text();
-    const double width = metrics_.width(label);
-    const double clear = circleHalfWidthOver(*top, *top + lineHeight_) + kPieLabelGap;
-    const double left =
-        onRight ? std::max(anchor.x(), c.x() + clear) : std::min(anchor.x(), c.x() - clear) - width;
-    const QRectF box(left, *top, width, lineHeight_);
-    if (box.left() < region.left() || box.right() > region.right()) {
-        return Outcome::TooWide;
-    }
-    const QPointF attach(onRight ? box.left() : box.right(), box.center().y());
-    keep(box, midDegrees, series, label, attach,
-         (onRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    return Outcome::Placed;
-}
-
-double PieLabelPlacer::circleHalfWidthOver(double top, double bottom) const {
-    const double cy = frame_.center.y();
-    const double r = frame_.radius;
-    if (top <= cy && cy <= bottom) {
-        return r;
-    }
-    const double nearest = std::min(std::abs(top - cy), std::abs(bottom - cy));
-    return nearest >= r ? 0 : std::sqrt(r * r - nearest * nearest);
-}
-
-void PieLabelPlacer::keep(const QRectF& box, double midDegrees, int series, QString text,
-                          QPointF attach, Qt::Alignment align) {
-    PieLabel label;
-    label.text = {box, std::move(text), align};
-    label.series = series;
-    const QPointF natural = pointOnCircle(frame_.center, frame_.radius + kPieLabelGap, midDegrees);
-    if (QLineF(natural, attach).length() > kLeaderMinLength) {
-        label.leader = QLineF(pointOnCircle(frame_.center, frame_.radius, midDegrees), attach);
-    }
-    labels_.push_back(std::move(label));
+    return tops;
 }
 
 }  // namespace ChartLib

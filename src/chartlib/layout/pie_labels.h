@@ -4,84 +4,70 @@
 #include <QRectF>
 #include <QString>
 
-#include <algorithm>
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/function_ref.h"
-#include "chartlib/layout/interval_column.h"
 #include "chartlib/layout/text_metrics.h"
 
 namespace ChartLib {
 
-// Between the circle and an outside label.
-inline constexpr double kPieLabelGap = 6;
+class PieValues;
 
-// Where outside labels of a pie may go: around the circle, inside `region`.
-struct PieLabelFrame {
-    QPointF center;
-    double radius = 0;
-    QRectF region;
+// A share label's leader leaves the rim along its slice's middle for a stub, runs level to the
+// gutter beside the circle, and crosses the gutter to the label, a small gap before its text.
+inline constexpr double kLeaderStub = 6;
+inline constexpr double kLeaderGutter = 8;
+inline constexpr double kLeaderToText = 2;
+
+struct ShareLabel {
+    int series = -1;
+    double midDegrees = 0;  // the middle of its slice, clockwise from 12 o'clock
+    QString text;
+    double width = 0;
 };
 
-// Places the outside labels of one pie, one slice at a time in clockwise order: each label
-// next to its slice's middle, else moved up or down to the nearest free line close by, with a
-// leader line to its slice when moved. A label never overlaps another label or the circle and
-// never leaves the region; one that cannot be placed is left out. Texts are asked for only
-// once a free line is found, and every line tried is then taken, so the texts made and the
-// labels kept are bounded by the region's lines, not by the slices.
-class PieLabelPlacer {
-public:
-    PieLabelPlacer(const PieLabelFrame& frame, const TextMetrics& metrics);
+// The share labels on one side of the pie.
+struct LabelColumn {
+    std::vector<ShareLabel> labels;
+    double textWidth = 0;  // of the widest label
 
-    // Tries to label the slice whose middle is at `midDegrees` (clockwise from 12 o'clock);
-    // `text()` gives its text. Returns whether the label was placed.
-    bool place(double midDegrees, int series, FunctionRef<QString()> text) {
-        const std::optional<std::size_t> arc = arcOf(midDegrees);
-        return arc && !isFull(*arc) && placeInBucket(*arc, series, text);
-    }
-
-    // The arc of about a pixel whose middle a label aimed at `midDegrees` aims at, or nullopt
-    // when place() puts no label there (outside [0, 360), or no circle). Arcs never go down
-    // as the angle goes up.
-    std::optional<std::size_t> arcOf(double midDegrees) const {
-        if (!(midDegrees >= 0 && midDegrees < 360) || bucketFull_.empty()) {
-            return std::nullopt;
-        }
-        return std::min(static_cast<std::size_t>(midDegrees * bucketsPerDegree_),
-                        bucketFull_.size() - 1);
-    }
-    // Whether `arc` (from arcOf) was found full: place() puts no further label there.
-    bool isFull(std::size_t arc) const { return bucketFull_[arc] != 0; }
-
-    const std::vector<PieLabel>& labels() const { return labels_; }
-    std::vector<PieLabel> takeLabels() { return std::move(labels_); }
-
-private:
-    // NoRoom lasts: taken lines are never given back, so a later label aimed at the same
-    // place finds no room either.
-    enum class Outcome { Placed, NoRoom, TooWide };
-
-    bool placeInBucket(std::size_t bucket, int series, FunctionRef<QString()> text);
-    Outcome placeAboveOrBelow(double midDegrees, int series, FunctionRef<QString()> text);
-    Outcome placeBeside(double midDegrees, int series, FunctionRef<QString()> text);
-    double circleHalfWidthOver(double top, double bottom) const;
-    void keep(const QRectF& box, double midDegrees, int series, QString text, QPointF attach,
-              Qt::Alignment align);
-
-    PieLabelFrame frame_;
-    const TextMetrics& metrics_;
-    double lineHeight_;
-    // Labels aim at the middle of one of these arcs of about a pixel, so that a place found
-    // full is remembered and a million slivers cost a look-up each.
-    double bucketDegrees_ = 1;
-    double bucketsPerDegree_ = 1;
-    std::vector<std::uint8_t> bucketFull_;
-    IntervalColumn left_;
-    IntervalColumn right_;
-    std::vector<PieLabel> labels_;
+    // How far the column reaches out from the stubs' ends: 0 when it is empty.
+    double reach() const { return labels.empty() ? 0 : kLeaderGutter + kLeaderToText + textWidth; }
 };
+
+// The share labels a pie shows: right of the centre for slices whose middle lies in [0, 180),
+// left for the others.
+struct ChosenLabels {
+    LabelColumn left;
+    LabelColumn right;
+
+    int count() const { return static_cast<int>(left.labels.size() + right.labels.size()); }
+    // The room the circle, its stubs and both columns take across.
+    double width(double radius) const {
+        return 2 * (radius + kLeaderStub) + left.reach() + right.reach();
+    }
+};
+
+// Takes the labels of values.largestLabelled() in that order, largest slice first, each that
+// finds one of the `lines` lines of its column with both columns fitting in `width` beside a
+// circle of `radius`; after the first that does not, only those of slices as large: so a label
+// is left out only with every smaller slice's label. `text(s)` gives series s's text; it is
+// asked only for labels that find a line, at most 2 * lines.
+ChosenLabels chooseShareLabels(const PieValues& values, int lines, double width, double radius,
+                               FunctionRef<QString(int)> text, const TextMetrics& metrics);
+
+// Places the chosen labels in their columns beside the circle, each column in its slices'
+// order top to bottom and within `region`'s height, every label as near its slice's middle
+// height as the others in its column allow (least squares), with a leader from the rim. The
+// columns hold as many labels as lines fit in the region, and the circle with both columns
+// fits across it, as chooseShareLabels left them.
+std::vector<PieLabel> placeShareLabels(ChosenLabels chosen, const QPointF& center, double radius,
+                                       const QRectF& region, double lineHeight);
+
+// The tops nearest `desired` (least squares) for boxes of `height` stacked in the same order
+// without overlap within [top, bottom]; `desired` need not be ordered. Room for all is assumed.
+std::vector<double> relaxedTops(const std::vector<double>& desired, double height, double top,
+                                double bottom);
 
 }  // namespace ChartLib

@@ -1,8 +1,10 @@
 #include "chartlib/layout/pie_values.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 #include "chartlib/model/chart_model.h"
 
@@ -23,7 +25,8 @@ std::optional<double> sliceValue(const ChartModel& model, int series) {
 
 bool wantsShareLabel(const ChartModel& model, int series) {
     const SeriesStyle& style = model.seriesStyle(series);
-    return style.labelLocation == kLocationOutside && (style.labelComponent & kComponentPercent);
+    return style.labelLocation == LabelLocation::Outside &&
+           shows(style.labelComponent, LabelComponent::Percent);
 }
 
 // The scale that keeps a total and 360 / total finite: 1 but for values near the largest
@@ -70,6 +73,20 @@ void PieValues::readLabelSettings(const ChartModel& model) {
     labelled_ = RankedBits::of(seriesCount(), [&](int series) {
         return counted_.test(series) && wantsShareLabel(model, series);
     });
+    rankLabelled(model);
+}
+
+void PieValues::rankLabelled(const ChartModel& model) {
+    auto ranked = std::views::iota(0, seriesCount()) |
+                  std::views::filter([&](int series) { return labelled_.test(series); }) |
+                  std::views::transform([&](int series) {
+                      return Ranked{*sliceValue(model, series), series};
+                  });
+    largest_.assign(static_cast<std::size_t>(std::min(labelled_.count(), kMaxRanked)), {});
+    const auto larger = [](const Ranked& a, const Ranked& b) {
+        return a.value > b.value || (a.value == b.value && a.series < b.series);
+    };
+    std::ranges::partial_sort_copy(ranked, largest_, larger);
 }
 
 int PieValues::wider(int earlier, int later) const {

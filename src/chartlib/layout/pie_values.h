@@ -12,8 +12,9 @@ class ChartModel;
 
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
 // series count (their value is non-negative and finite), their total and their running sums,
-// from which the angles of every slice come, and which of them ask for a share label. A series
-// that does not count takes no angle. At most about 9.5 bytes a series.
+// from which the angles of every slice come, which of them ask for a share label, and the
+// largest of those. A series that does not count takes no angle. At most about 9.5 bytes a
+// series, and a fixed amount for the largest.
 class PieValues {
 public:
     PieValues() = default;
@@ -21,7 +22,8 @@ public:
     // settings readLabelSettings reads.
     static PieValues scan(const ChartModel& model);
     // Re-reads which counted series ask for a share label (shown outside, with the percent),
-    // after series settings changed. Reads no value; `model` holds the data scanned.
+    // after series settings changed, and ranks them by value; `model` holds the data scanned.
+    // O(n log kMaxRanked) at worst, about O(n) for values in no particular order.
     void readLabelSettings(const ChartModel& model);
 
     int seriesCount() const { return static_cast<int>(sums_.size()); }
@@ -33,6 +35,15 @@ public:
     const RankedBits& counted() const { return counted_; }
     // The counted series that ask for a share label.
     const RankedBits& labelled() const { return labelled_; }
+    struct Ranked {
+        double value = 0;
+        std::int32_t series = 0;
+    };
+    // The labelled series of the largest values, largest first (of equal values the earlier
+    // series first): all of them, or the first kMaxRanked.
+    const std::vector<Ranked>& largestLabelled() const { return largest_; }
+    // More share labels than the columns beside any pie of at most 65536 px have lines for.
+    static constexpr int kMaxRanked = 16384;
 
     // Where the slice of `series` ends, in degrees clockwise from 12 o'clock; 0 for series -1.
     // Never decreases from one series to the next, and never passes 360.
@@ -54,6 +65,7 @@ public:
     int firstWhere(int from, Predicate&& holds) const;
 
 private:
+    void rankLabelled(const ChartModel& model);
     int wider(int earlier, int later) const;
     void buildWidestTree();
     int widestInBlocks(int firstBlock, int lastBlock) const;
@@ -64,6 +76,7 @@ private:
     double perValue_ = 0;  // degrees per value
     RankedBits counted_;
     RankedBits labelled_;
+    std::vector<Ranked> largest_;
     // A tournament tree over blocks of series: leaf b holds the widest series of block b, each
     // node the wider of its children (the earlier one when equal); -1 for padding.
     std::vector<std::int32_t> widestTree_;

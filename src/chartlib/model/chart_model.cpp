@@ -107,29 +107,29 @@ void ChartModel::setSeriesLabel(int series, const QString& text) {
     ++revision_;
 }
 
-void ChartModel::setChartType(int type) {
-    if (type != kChartType2dBar && type != kChartType2dPie) {
-        throw ChartError("chart type " + std::to_string(type) +
+void ChartModel::setChartType(ChartType type) {
+    if (type != ChartType::Bar2d && type != ChartType::Pie2d) {
+        throw ChartError("chart type " + std::to_string(codeOf(type)) +
                          " is not supported (1 = 2-D bar, 14 = 2-D pie)");
     }
     chartType_ = type;
     ++revision_;
 }
 
-const AxisSettings& ChartModel::axis(int id) const {
-    checkRange("axis id", id, 0, kAxisCount - 1);
-    return axes_[std::size_t(id)];
+const AxisSettings& ChartModel::axis(AxisId id) const {
+    checkRange("axis id", codeOf(id), 0, kAxisCount - 1);
+    return axes_[std::size_t(codeOf(id))];
 }
 
-void ChartModel::setAxisLabelFormat(int id, const QString& format) {
-    checkRange("axis id", id, 0, kAxisCount - 1);
-    axes_[std::size_t(id)].labelFormat = format;
+void ChartModel::setAxisLabelFormat(AxisId id, const QString& format) {
+    checkRange("axis id", codeOf(id), 0, kAxisCount - 1);
+    axes_[std::size_t(codeOf(id))].labelFormat = format;
     ++revision_;
 }
 
-void ChartModel::setAxisHidden(int id, bool hidden) {
-    checkRange("axis id", id, 0, kAxisCount - 1);
-    axes_[std::size_t(id)].hidden = hidden;
+void ChartModel::setAxisHidden(AxisId id, bool hidden) {
+    checkRange("axis id", codeOf(id), 0, kAxisCount - 1);
+    axes_[std::size_t(codeOf(id))].hidden = hidden;
     ++revision_;
 }
 
@@ -155,17 +155,18 @@ void ChartModel::resetFillColor(int series) {
     target.setMask &= ~kFillSet;
 }
 
-void ChartModel::setBrushStyle(int series, int brushStyle) {
+void ChartModel::setBrushStyle(int series, BrushStyle brushStyle) {
     checkSeries(series);
-    checkRange("brush style", brushStyle, kBrushNull, kBrushPattern);
+    checkRange("brush style", codeOf(brushStyle), codeOf(BrushStyle::Null),
+               codeOf(BrushStyle::Pattern));
     SeriesStyle& target = style(series);
-    target.brushStyle = std::uint8_t(brushStyle);
+    target.brushStyle = brushStyle;
     target.setMask |= kStyleSet;
 }
 
 void ChartModel::setPatternIndex(int series, int index) {
     checkSeries(series);
-    checkRange("pattern index", index, 0, kPatternCodeCount - 1);
+    checkRange("pattern code", index, 0, kPatternCodeCount - 1);
     SeriesStyle& target = style(series);
     target.patternIndex = std::uint8_t(index);
     target.setMask |= kIndexSet;
@@ -183,19 +184,19 @@ void ChartModel::resetPatternColor(int series) {
     target.setMask &= ~kPatternColorSet;
 }
 
-void ChartModel::setLabelLocation(int series, int location) {
+void ChartModel::setLabelLocation(int series, LabelLocation location) {
     checkSeries(series);
-    checkRange("label location", location, 0, kLabelLocationMax);
+    checkRange("label location", codeOf(location), 0, kLabelLocationMax);
     SeriesStyle& target = style(series);
-    target.labelLocation = std::uint8_t(location);
+    target.labelLocation = location;
     target.setMask |= kLocationSet;
 }
 
-void ChartModel::setLabelComponent(int series, int component) {
+void ChartModel::setLabelComponent(int series, LabelComponent components) {
     checkSeries(series);
-    checkRange("label component", component, 0, kLabelComponentMax);
+    checkRange("label component", codeOf(components), 0, kLabelComponentMax);
     SeriesStyle& target = style(series);
-    target.labelComponent = std::uint8_t(component);
+    target.labelComponent = components;
     target.setMask |= kComponentSet;
 }
 

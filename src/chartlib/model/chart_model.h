@@ -14,13 +14,6 @@
 
 namespace ChartLib {
 
-// Chart types the control draws.
-inline constexpr int kChartType2dBar = 1;
-inline constexpr int kChartType2dPie = 14;
-
-// Axis ids: 0 category (x), 1 value (y), 2 secondary value (y2).
-inline constexpr int kAxisCount = 3;
-
 struct AxisSettings {
     QString labelFormat;  // "" = general number format
     bool hidden = false;
@@ -73,24 +66,24 @@ public:
         showLegend_ = show;
         ++revision_;
     }
-    int chartType() const { return chartType_; }
-    void setChartType(int type);  // kChartType2dBar or kChartType2dPie, else ChartError
+    ChartType chartType() const { return chartType_; }
+    void setChartType(ChartType type);  // Bar2d or Pie2d, else ChartError
 
-    const AxisSettings& axis(int id) const;
-    void setAxisLabelFormat(int id, const QString& format);
-    void setAxisHidden(int id, bool hidden);
+    const AxisSettings& axis(AxisId id) const;
+    void setAxisLabelFormat(AxisId id, const QString& format);
+    void setAxisHidden(AxisId id, bool hidden);
 
     // Series settings, defaults applied for what was never set.
     const SeriesStyle& seriesStyle(int series) const;
     Rgb fillColor(int series) const;  // set, or the control's automatic colour
     void setFillColor(int series, Rgb color);
     void resetFillColor(int series);  // back to the automatic colour
-    void setBrushStyle(int series, int style);
+    void setBrushStyle(int series, BrushStyle style);
     void setPatternIndex(int series, int index);
     void setPatternColor(int series, Rgb color);
     void resetPatternColor(int series);  // back to the default
-    void setLabelLocation(int series, int location);
-    void setLabelComponent(int series, int component);
+    void setLabelLocation(int series, LabelLocation location);
+    void setLabelComponent(int series, LabelComponent components);
     void setPercentFormat(int series, const QString& format);
     const QString& percentFormat(int series) const;
 
@@ -116,7 +109,7 @@ private:
     std::uint32_t lastFormatId_ = 0;
     std::array<AxisSettings, kAxisCount> axes_{};
     bool showLegend_ = false;
-    int chartType_ = kChartType2dBar;
+    ChartType chartType_ = ChartType::Bar2d;
     std::uint64_t revision_ = 0;
 };
 

@@ -60,7 +60,7 @@ LabelRef LabelsRef::Item(int level) {
     return {model_, axisId_};
 }
 
-AxisRef PlotRef::Axis(int axisId) {
+AxisRef PlotRef::Axis(AxisId axisId) {
     model_.axis(axisId);
     return {model_, axisId};
 }

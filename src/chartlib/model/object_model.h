@@ -36,8 +36,8 @@ public:
     BrushRef(ChartModel& model, int series) : model_(model), series_(series) {}
     ColorRef FillColor() { return {model_, series_, ColorRef::Which::Fill}; }
     ColorRef PatternColor() { return {model_, series_, ColorRef::Which::Pattern}; }
-    int style() const { return model_.seriesStyle(series_).brushStyle; }
-    void setStyle(int style) { model_.setBrushStyle(series_, style); }
+    BrushStyle style() const { return model_.seriesStyle(series_).brushStyle; }
+    void setStyle(BrushStyle style) { model_.setBrushStyle(series_, style); }
     int index() const { return model_.seriesStyle(series_).patternIndex; }
     void setIndex(int patternCode) { model_.setPatternIndex(series_, patternCode); }
 
@@ -49,10 +49,10 @@ private:
 class DataPointLabelRef {
 public:
     DataPointLabelRef(ChartModel& model, int series) : model_(model), series_(series) {}
-    int locationType() const { return model_.seriesStyle(series_).labelLocation; }
-    void setLocationType(int location) { model_.setLabelLocation(series_, location); }
-    int component() const { return model_.seriesStyle(series_).labelComponent; }
-    void setComponent(int component) { model_.setLabelComponent(series_, component); }
+    LabelLocation locationType() const { return model_.seriesStyle(series_).labelLocation; }
+    void setLocationType(LabelLocation location) { model_.setLabelLocation(series_, location); }
+    LabelComponent component() const { return model_.seriesStyle(series_).labelComponent; }
+    void setComponent(LabelComponent components) { model_.setLabelComponent(series_, components); }
     QString percentFormat() const { return model_.percentFormat(series_); }
     void setPercentFormat(const QString& format) { model_.setPercentFormat(series_, format); }
 
@@ -107,54 +107,54 @@ private:
 
 class LabelRef {
 public:
-    LabelRef(ChartModel& model, int axisId) : model_(model), axisId_(axisId) {}
+    LabelRef(ChartModel& model, AxisId axisId) : model_(model), axisId_(axisId) {}
     QString format() const { return model_.axis(axisId_).labelFormat; }
     void setFormat(const QString& format) { model_.setAxisLabelFormat(axisId_, format); }
 
 private:
     ChartModel& model_;
-    int axisId_;
+    AxisId axisId_;
 };
 
 class LabelsRef {
 public:
-    LabelsRef(ChartModel& model, int axisId) : model_(model), axisId_(axisId) {}
+    LabelsRef(ChartModel& model, AxisId axisId) : model_(model), axisId_(axisId) {}
     // Label level 1 only.
     LabelRef Item(int level);
 
 private:
     ChartModel& model_;
-    int axisId_;
+    AxisId axisId_;
 };
 
 class AxisScaleRef {
 public:
-    AxisScaleRef(ChartModel& model, int axisId) : model_(model), axisId_(axisId) {}
+    AxisScaleRef(ChartModel& model, AxisId axisId) : model_(model), axisId_(axisId) {}
     bool hide() const { return model_.axis(axisId_).hidden; }
     void setHide(bool hide) { model_.setAxisHidden(axisId_, hide); }
 
 private:
     ChartModel& model_;
-    int axisId_;
+    AxisId axisId_;
 };
 
 class AxisRef {
 public:
-    AxisRef(ChartModel& model, int axisId) : model_(model), axisId_(axisId) {}
+    AxisRef(ChartModel& model, AxisId axisId) : model_(model), axisId_(axisId) {}
     LabelsRef Labels() { return {model_, axisId_}; }
     AxisScaleRef AxisScale() { return {model_, axisId_}; }
 
 private:
     ChartModel& model_;
-    int axisId_;
+    AxisId axisId_;
 };
 
 class PlotRef {
 public:
     explicit PlotRef(ChartModel& model) : model_(model) {}
     SeriesCollectionRef SeriesCollection() { return SeriesCollectionRef{model_}; }
-    // Axis id 0 (category), 1 (value) or 2 (secondary value); the index argument is left out.
-    AxisRef Axis(int axisId);
+    // The category, value or secondary value axis; the index argument is left out.
+    AxisRef Axis(AxisId axisId);
 
 private:
     ChartModel& model_;

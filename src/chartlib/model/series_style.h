@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "chartlib/model/chart_codes.h"
+
 namespace ChartLib {
 
 struct Rgb {
@@ -10,17 +12,6 @@ struct Rgb {
     std::uint8_t blue = 0;
     friend bool operator==(Rgb, Rgb) = default;
 };
-
-// Brush styles of the control.
-enum BrushStyle : std::uint8_t { kBrushNull = 0, kBrushSolid = 1, kBrushPattern = 2 };
-// Pattern codes the control accepts as a brush's `Index`: 0 .. kPatternCodeCount-1.
-inline constexpr int kPatternCodeCount = 18;
-
-// Label locations and components of a data point label (component is a bit set).
-enum LabelLocation : std::uint8_t { kLocationNone = 0, kLocationOutside = 6 };
-inline constexpr int kLabelLocationMax = 8;
-enum LabelComponent : std::uint8_t { kComponentValue = 1, kComponentPercent = 2 };
-inline constexpr int kLabelComponentMax = 15;
 
 // Which settings of a series were made, so that defaults stay apart from set values.
 enum SeriesSetting : std::uint8_t {
@@ -39,10 +30,10 @@ enum SeriesSetting : std::uint8_t {
 struct SeriesStyle {
     Rgb fill;
     Rgb patternColor;
-    std::uint8_t brushStyle = kBrushSolid;
+    BrushStyle brushStyle = BrushStyle::Solid;
     std::uint8_t patternIndex = 0;
-    std::uint8_t labelLocation = kLocationNone;
-    std::uint8_t labelComponent = kComponentValue;
+    LabelLocation labelLocation = LabelLocation::None;
+    LabelComponent labelComponent = LabelComponent::Value;
     std::uint8_t setMask = 0;
     std::uint32_t percentFormatId = 0;  // into ChartModel's format texts; 0 = ""
 };

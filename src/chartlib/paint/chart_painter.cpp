@@ -32,7 +32,7 @@ void drawLines(QPainter& painter, const std::vector<QLineF>& lines, const QColor
 }
 
 void drawMarks(QPainter& painter, ShapePainter& shapes, const ChartGeometry& geometry) {
-    if (geometry.kind == ChartKind::Bar) {
+    if (geometry.type == ChartType::Bar2d) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         for (const FilledRect& bar : geometry.bar.bars) {
             shapes.fillRect(bar.rect, bar.fill);
@@ -54,7 +54,7 @@ void drawMarks(QPainter& painter, ShapePainter& shapes, const ChartGeometry& geo
 }
 
 void drawAxes(QPainter& painter, const ChartGeometry& geometry) {
-    if (geometry.kind == ChartKind::Bar) {
+    if (geometry.type == ChartType::Bar2d) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         drawLines(painter, geometry.bar.axisLines, ChartColors::axis());
     }
@@ -64,9 +64,7 @@ void drawLeaders(QPainter& painter, const ChartGeometry& geometry) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(hairline(ChartColors::leader()));
     for (const PieLabel& label : geometry.pie.labels) {
-        if (!label.leader.isNull()) {
-            painter.drawLine(label.leader);
-        }
+        painter.drawPolyline(label.leader);
     }
 }
 

@@ -9,7 +9,7 @@ namespace chartview {
 namespace {
 
 using ChartLib::CellKind;
-using Orientation = ChartTable::Orientation;
+using ChartLib::ChartType;
 
 TEST(ChartTableTest, LastIndexRoundsHalvesToEven) {
     struct Case {
@@ -33,8 +33,8 @@ ChartRecord record(std::u16string label, double value1, double value2) {
     return r;
 }
 
-TEST(ChartTableTest, BarOrientationHoldsLabelCellAndBothValues) {
-    ChartTable table(Orientation::Bar, 2);  // 1000 bytes: two records, index 2 stays empty
+TEST(ChartTableTest, BarTableHoldsLabelCellAndBothValues) {
+    ChartTable table(ChartType::Bar2d, 2);  // 1000 bytes: two records, index 2 stays empty
     table.placeRecord(0, record(u"A", 1.5, -2));
     table.placeRecord(1, record(u"B", 3, 4));
     const auto& cells = table.cells();
@@ -51,8 +51,8 @@ TEST(ChartTableTest, BarOrientationHoldsLabelCellAndBothValues) {
     }
 }
 
-TEST(ChartTableTest, PieOrientationHasNoPlaceForValue2) {
-    ChartTable table(Orientation::Pie, 1);
+TEST(ChartTableTest, PieTableHasNoPlaceForValue2) {
+    ChartTable table(ChartType::Pie2d, 1);
     table.placeRecord(0, record(u"A", 7, 99));
     const auto& cells = table.cells();
     ASSERT_EQ(cells.rowCount(), 2);
@@ -65,7 +65,7 @@ TEST(ChartTableTest, PieOrientationHasNoPlaceForValue2) {
 }
 
 TEST(ChartTableTest, DroppingTheSecondSeriesKeepsRowsAndValues) {
-    ChartTable bar(Orientation::Bar, 1);
+    ChartTable bar(ChartType::Bar2d, 1);
     bar.placeRecord(0, record(u"A", 1, 2));
     bar.placeRecord(1, record(u"B", 3, 4));
     bar.dropSecondSeries();
@@ -74,7 +74,7 @@ TEST(ChartTableTest, DroppingTheSecondSeriesKeepsRowsAndValues) {
     EXPECT_EQ(bar.cells().number(1, 1), 3);
     EXPECT_EQ(bar.cells().text(1, 0).substr(0, 2), u" B");
 
-    ChartTable pie(Orientation::Pie, 1);
+    ChartTable pie(ChartType::Pie2d, 1);
     pie.dropSecondSeries();
     EXPECT_EQ(pie.cells().columnCount(), 2);
 }
@@ -83,7 +83,7 @@ TEST(ChartTableTest, PlacesChunksOfRawRecordsInOrder) {
     std::array<std::byte, 2 * kRecordSize> bytes{};
     bytes[0] = std::byte{'x'};            // label of record 0: "x"
     bytes[kRecordSize] = std::byte{'y'};  // label of record 1: "y"
-    ChartTable table(Orientation::Pie, 2);
+    ChartTable table(ChartType::Pie2d, 2);
     table.placeRecords(1, bytes);
     EXPECT_EQ(table.cells().kind(0, 0), CellKind::Empty);
     EXPECT_EQ(table.cells().text(0, 1).substr(0, 2), u" x");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "chart/load_sequence.h"
+#include "support/host_files.h"
 #include "support/record_files.h"
 
 namespace chartview {
@@ -10,6 +12,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using chartview::testing::encodeFile;
+using chartview::testing::fileHoldingLessThanItsLength;
 using chartview::testing::numberedRecords;
 using chartview::testing::TempFiles;
 
@@ -45,8 +48,6 @@ TEST(LoadSequenceTest, RefusesFilesThatCannotMakeATable) {
         {"trailing blank", files.path(u"short "_s), ExitStatus::NoInput, "No such file"},
         {"199 bytes", files.path(u"short"_s), ExitStatus::DataError, "too short"},
         {"0 bytes", files.path(u"empty"_s), ExitStatus::DataError, "too short"},
-        {"sys file that holds less than it reports", "/sys/kernel/mm/transparent_hugepage/enabled",
-         ExitStatus::IoError, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,10 +57,23 @@ TEST(LoadSequenceTest, RefusesFilesThatCannotMakeATable) {
         EXPECT_EQ(loaded.outcome->status, c.status);
         EXPECT_NE(loaded.outcome->message.find(c.reason), std::string::npos)
             << loaded.outcome->message;
-        EXPECT_EQ(loaded.outcome->message.empty(), c.status == ExitStatus::IoError);
         EXPECT_EQ(loaded.caption, u"Caption A"_s);  // chosen before the file is looked at
         EXPECT_EQ(chart.model().seriesCount(), 0);  // nothing half-built reaches the chart
     }
+}
+
+// A read that ends early fails the load without a message, before the chart is touched.
+TEST(LoadSequenceTest, AFileHoldingLessThanItsLengthFailsSilently) {
+    const std::optional<std::string> path = fileHoldingLessThanItsLength();
+    if (!path) {
+        GTEST_SKIP() << "this host has no sysfs file that holds less than its length";
+    }
+    ChartLib::Chart chart;
+    const Loaded loaded = load(chart, *path, "|Caption A|Caption B|0|0|S1|S2|1");
+    ASSERT_TRUE(loaded.outcome.has_value());
+    EXPECT_EQ(loaded.outcome->status, ExitStatus::IoError);
+    EXPECT_TRUE(loaded.outcome->message.empty()) << loaded.outcome->message;
+    EXPECT_EQ(chart.model().seriesCount(), 0);
 }
 
 TEST(LoadSequenceTest, BarSeriesFollowSecondSeries) {
@@ -82,7 +96,7 @@ TEST(LoadSequenceTest, BarSeriesFollowSecondSeries) {
         ASSERT_FALSE(loaded.outcome.has_value());
         const ChartLib::ChartModel& model = chart.model();
         EXPECT_EQ(loaded.caption, u"B"_s);
-        EXPECT_EQ(model.chartType(), ChartLib::kChartType2dBar);
+        EXPECT_EQ(model.chartType(), ChartLib::ChartType::Bar2d);
         EXPECT_TRUE(model.showLegend());
         ASSERT_EQ(model.seriesCount(), c.series);
         EXPECT_EQ(model.rowCount(), 3);
@@ -93,8 +107,8 @@ TEST(LoadSequenceTest, BarSeriesFollowSecondSeries) {
         }
         EXPECT_EQ(model.rowLabel(1).left(3), u" R1"_s);
         EXPECT_EQ(model.value(2, 0), 2.0);
-        EXPECT_EQ(model.axis(1).labelFormat, u"#,###"_s);
-        EXPECT_TRUE(model.axis(2).hidden);
+        EXPECT_EQ(model.axis(ChartLib::AxisId::Value).labelFormat, u"#,###"_s);
+        EXPECT_TRUE(model.axis(ChartLib::AxisId::SecondaryValue).hidden);
     }
 }
 
@@ -105,7 +119,7 @@ TEST(LoadSequenceTest, PieHasOneLabelledSlicePerRecord) {
     const Loaded loaded = load(chart, path, "|A|B|0|1|Sales|ignored|0");
     ASSERT_FALSE(loaded.outcome.has_value());
     const ChartLib::ChartModel& model = chart.model();
-    EXPECT_EQ(model.chartType(), ChartLib::kChartType2dPie);
+    EXPECT_EQ(model.chartType(), ChartLib::ChartType::Pie2d);
     EXPECT_EQ(model.rowCount(), 1);
     ASSERT_EQ(model.seriesCount(), 21);  // 8250 bytes: N = 20, the last slice empty
     EXPECT_EQ(model.rowLabel(0), u"Sales"_s);
@@ -113,8 +127,8 @@ TEST(LoadSequenceTest, PieHasOneLabelledSlicePerRecord) {
     EXPECT_FALSE(model.value(0, 20).has_value());
     for (int series = 0; series < model.seriesCount(); ++series) {
         const ChartLib::SeriesStyle& style = model.seriesStyle(series);
-        EXPECT_EQ(style.labelLocation, 6);
-        EXPECT_EQ(style.labelComponent, 2);
+        EXPECT_EQ(style.labelLocation, ChartLib::LabelLocation::Outside);
+        EXPECT_EQ(style.labelComponent, ChartLib::LabelComponent::Percent);
         EXPECT_EQ(model.percentFormat(series), u"0%"_s);
     }
 }

@@ -36,10 +36,10 @@ TEST(SeriesColorsTest, PaletteAndPatternsFollowSeriesNumber) {
         const ChartLib::SeriesStyle& style = model.seriesStyle(c.series - 1);
         EXPECT_EQ(model.fillColor(c.series - 1), c.fill);
         if (c.patternCode < 0) {
-            EXPECT_EQ(style.brushStyle, ChartLib::kBrushSolid);
+            EXPECT_EQ(style.brushStyle, ChartLib::BrushStyle::Solid);
             EXPECT_FALSE(style.setMask & (ChartLib::kStyleSet | ChartLib::kIndexSet));
         } else {
-            EXPECT_EQ(style.brushStyle, ChartLib::kBrushPattern);
+            EXPECT_EQ(style.brushStyle, ChartLib::BrushStyle::Pattern);
             EXPECT_EQ(style.patternIndex, c.patternCode);
             EXPECT_EQ(style.patternColor, (ChartLib::Rgb{0, 0, 0}));
             EXPECT_TRUE(style.setMask & ChartLib::kPatternColorSet);
@@ -57,7 +57,7 @@ TEST(SeriesColorsTest, FillsSurviveTheChangeOfChartType) {
     ChartLib::Chart chart;
     giveSeries(chart, 2);
     ApplySeriesColors(chart);
-    chart.setChartType(ChartLib::kChartType2dPie);
+    chart.setChartType(ChartLib::ChartType::Pie2d);
     EXPECT_EQ(chart.model().fillColor(1), (ChartLib::Rgb{255, 255, 0}));
 }
 

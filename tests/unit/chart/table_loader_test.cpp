@@ -15,8 +15,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using ChartLib::CellKind;
+using ChartLib::ChartType;
 using ChartLib::DataArray;
-using Orientation = ChartTable::Orientation;
 
 // Enough records (about 5 MB) that the reader reads ahead on a second thread.
 std::vector<testing::TestRecord> manyRecords() {
@@ -43,8 +43,8 @@ void expectSameCells(const DataArray& one, const DataArray& other) {
     }
 }
 
-DataArray loaded(const std::string& path, Orientation orientation, const ThreadStarter& start) {
-    auto result = loadChartTable(path, orientation, start);
+DataArray loaded(const std::string& path, ChartType chartType, const ThreadStarter& start) {
+    auto result = loadChartTable(path, chartType, start);
     if (!std::holds_alternative<ChartTable>(result)) {
         ADD_FAILURE() << "the load failed";
         return {};
@@ -64,12 +64,12 @@ TEST(TableLoaderTest, ARefusedSecondThreadGivesTheSameTable) {
     const ThreadStarter refusing = [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
-    for (const Orientation orientation : {Orientation::Bar, Orientation::Pie}) {
-        SCOPED_TRACE(orientation == Orientation::Bar ? "bar" : "pie");
-        const DataArray twoThreads = loaded(path, orientation, counting);
-        const DataArray oneThread = loaded(path, orientation, refusing);
+    for (const ChartType chartType : {ChartType::Bar2d, ChartType::Pie2d}) {
+        const bool bar = chartType == ChartType::Bar2d;
+        SCOPED_TRACE(bar ? "bar" : "pie");
+        const DataArray twoThreads = loaded(path, chartType, counting);
+        const DataArray oneThread = loaded(path, chartType, refusing);
         expectSameCells(twoThreads, oneThread);
-        const bool bar = orientation == Orientation::Bar;
         EXPECT_EQ(bar ? oneThread.rowCount() : oneThread.columnCount(), 13'001);
         EXPECT_EQ(bar ? oneThread.text(1, 0) : oneThread.text(0, 1),
                   u" " + std::u16string(64, u'語'));

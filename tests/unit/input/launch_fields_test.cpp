@@ -113,7 +113,8 @@ TEST(LaunchFieldsTest, ComparesWholeFieldExactly) {
         const LaunchFields chosen = withChoiceAndKind(c.choice, "1");
         EXPECT_EQ(chosen.chosenCaption(), c.choosesA ? u"Caption A"_s : u"Caption B"_s);
         const LaunchFields kind = withChoiceAndKind("1", c.choice);
-        EXPECT_EQ(kind.isBarKind(), c.choosesA);
+        EXPECT_EQ(kind.chartType(),
+                  c.choosesA ? ChartLib::ChartType::Bar2d : ChartLib::ChartType::Pie2d);
     }
 }
 

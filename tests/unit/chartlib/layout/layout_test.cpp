@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "chartlib/layout/interval_column.h"
 #include "fake_text_metrics.h"
 #include "test_models.h"
 
@@ -19,14 +18,14 @@ TEST(ChartLayout, BackdropFillsTheAreaAndTheLegendTakesTheRight) {
     bar.setShowLegend(true);
     const ChartModel pie = testing::pieModel({1, 2, 3});
     for (const ChartModel* model : {&barRef, &pie}) {
-        SCOPED_TRACE(model->chartType());
+        SCOPED_TRACE(codeOf(model->chartType()));
         const ChartGeometry geometry = layoutChart(*model, kArea, FakeTextMetrics());
         EXPECT_EQ(geometry.backdrop, kArea);
         const QRectF& legend = geometry.legend.frame;
         ASSERT_FALSE(legend.isEmpty());
         EXPECT_GT(legend.left(), kArea.center().x());
         EXPECT_EQ(geometry.legend.labels.size(), std::size_t(model->seriesCount()));
-        if (geometry.kind == ChartKind::Bar) {
+        if (geometry.type == ChartType::Bar2d) {
             EXPECT_LT(geometry.bar.plot.right(), legend.left());
             for (const TextBox& label : geometry.bar.categoryLabels) {
                 EXPECT_LT(label.box.right(), legend.left());
@@ -42,28 +41,6 @@ TEST(ChartLayout, NoLegendWhenNotShown) {
     const ChartGeometry geometry = layoutChart(bar, kArea, FakeTextMetrics());
     EXPECT_TRUE(geometry.legend.frame.isEmpty());
     EXPECT_GT(geometry.bar.plot.right(), kArea.width() - 20);
-}
-
-TEST(IntervalColumn, FindsTheNearestFreePlace) {
-    IntervalColumn column;
-    column.take(100, 115);
-    column.take(115, 130);
-    column.take(160, 175);
-    struct {
-        const char* name;
-        double desired;
-        std::optional<double> expected;
-    } const cases[] = {
-        {"free as asked", 50, 50},   {"pushed below", 110, 130}, {"pushed above", 92, 85},
-        {"gap just fits", 150, 145}, {"beyond reach", 200, 200}, {"held in bounds", -30, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(column.nearestFreeTop(c.desired, 15, 0, 300, 45), c.expected);
-    }
-    EXPECT_EQ(column.nearestFreeTop(117, 15, 0, 300, 5), std::nullopt);
-    EXPECT_TRUE(column.isFree(130, 145));
-    EXPECT_FALSE(column.isFree(129, 131));
 }
 
 }  // namespace

@@ -125,16 +125,16 @@ TEST(PieValues, AModelWithoutADataRowHasNoSeries) {
 
 TEST(PieValues, LabelledAreTheCountedSeriesAskingForTheirShareOutside) {
     ChartModel model = testing::pieModel({1, 2, 3, 4});  // all ask
-    model.setLabelComponent(1, kComponentValue);
-    model.setLabelLocation(2, kLocationNone);
+    model.setLabelComponent(1, LabelComponent::Value);
+    model.setLabelLocation(2, LabelLocation::None);
     PieValues pie = PieValues::scan(model);
     EXPECT_EQ(pie.labelled().count(), 2);
     EXPECT_TRUE(pie.labelled().test(0));
     EXPECT_TRUE(pie.labelled().test(3));
 
     // Settings changed after the pass are seen once read again.
-    model.setLabelComponent(1, kComponentValue | kComponentPercent);
-    model.setLabelLocation(3, kLocationNone);
+    model.setLabelComponent(1, LabelComponent::Value | LabelComponent::Percent);
+    model.setLabelLocation(3, LabelLocation::None);
     pie.readLabelSettings(model);
     EXPECT_EQ(pie.labelled().count(), 2);
     EXPECT_TRUE(pie.labelled().test(0));

@@ -45,18 +45,18 @@ ChartModel randomPieModel(std::mt19937& random, const std::vector<std::optional<
     }
     ChartModel model;
     model.setChartData(std::move(data));
-    model.setChartType(kChartType2dPie);
+    model.setChartType(ChartType::Pie2d);
     std::uniform_real_distribution<double> unit(0, 1);
-    constexpr int kInside = 2;
+    constexpr LabelLocation kInside{2};
     struct Label {
-        int location;
-        int component;
+        LabelLocation location;
+        LabelComponent component;
     };
     // Shown outside with the share; else nowhere, outside without the share, or inside.
-    constexpr Label kAsked{kLocationOutside, kComponentPercent};
-    constexpr Label kNotAsked[] = {{kLocationNone, kComponentPercent},
-                                   {kLocationOutside, kComponentValue},
-                                   {kInside, kComponentPercent | kComponentValue}};
+    constexpr Label kAsked{LabelLocation::Outside, LabelComponent::Percent};
+    constexpr Label kNotAsked[] = {{LabelLocation::None, LabelComponent::Percent},
+                                   {LabelLocation::Outside, LabelComponent::Value},
+                                   {kInside, LabelComponent::Percent | LabelComponent::Value}};
     for (int s = 0; s < count; ++s) {
         const Label label = unit(random) < labelledShare
                                 ? kAsked

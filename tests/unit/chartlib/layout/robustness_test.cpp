@@ -91,7 +91,7 @@ TEST(Robustness, AnyValueAndAnySizeLaysOutInsideAndPaints) {
         for (const ChartModel& model : modelsOf(c)) {
             for (const QRectF& area : kAreas) {
                 SCOPED_TRACE(::testing::Message()
-                             << c.name << ", type " << model.chartType() << ", area "
+                             << c.name << ", type " << codeOf(model.chartType()) << ", area "
                              << area.width() << "x" << area.height());
                 expectInsideBackdrop(layoutChart(model, area, metrics));
                 QPainter painter(&image);

@@ -21,8 +21,8 @@ ChartModel barModel(const std::vector<std::vector<std::optional<double>>>& rows)
     }
     ChartModel model;
     model.setChartData(std::move(data));
-    model.setChartType(kChartType2dBar);
-    model.setAxisLabelFormat(1, u"#,###"_s);
+    model.setChartType(ChartType::Bar2d);
+    model.setAxisLabelFormat(AxisId::Value, u"#,###"_s);
     return model;
 }
 
@@ -37,10 +37,10 @@ ChartModel pieModel(const std::vector<double>& values) {
     ChartModel model;
     model.setChartData(std::move(data));
     model.setShowLegend(true);
-    model.setChartType(kChartType2dPie);
+    model.setChartType(ChartType::Pie2d);
     for (int s = 0; s < count; ++s) {
-        model.setLabelLocation(s, kLocationOutside);
-        model.setLabelComponent(s, kComponentPercent);
+        model.setLabelLocation(s, LabelLocation::Outside);
+        model.setLabelComponent(s, LabelComponent::Percent);
         model.setPercentFormat(s, u"0%"_s);
     }
     return model;
@@ -82,7 +82,7 @@ ChartModel labelledBarModel(const std::vector<QString>& labels) {
     }
     ChartModel model;
     model.setChartData(std::move(data));
-    model.setChartType(kChartType2dBar);
+    model.setChartType(ChartType::Bar2d);
     model.setShowLegend(true);
     return model;
 }

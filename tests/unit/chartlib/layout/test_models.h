@@ -27,7 +27,7 @@ ChartModel generatedBarModel(int rows, int series, ValueOf&& value) {
     }
     ChartModel model;
     model.setChartData(std::move(data));
-    model.setAxisLabelFormat(1, QStringLiteral("#,###"));
+    model.setAxisLabelFormat(AxisId::Value, QStringLiteral("#,###"));
     return model;
 }
 

@@ -13,10 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using ChartLib::AxisId;
+using ChartLib::BrushStyle;
 using ChartLib::ChartError;
 using ChartLib::ChartModel;
 using ChartLib::DataArray;
 using ChartLib::GridShape;
+using ChartLib::LabelComponent;
+using ChartLib::LabelLocation;
 using ChartLib::Rgb;
 using ChartLib::SeriesStyle;
 using chartview::testing::barTable;
@@ -116,7 +120,7 @@ TEST(ChartModel, NewDataResetsSeriesSettingsAndLabelOverrides) {
     ChartModel model;
     model.setChartData(barTable(2));
     model.setFillColor(1, {1, 2, 3});
-    model.setBrushStyle(1, 2);
+    model.setBrushStyle(1, BrushStyle::Pattern);
     model.setPercentFormat(0, u"0%"_s);
     model.setRowLabel(0, u"override"_s);
     model.setSeriesLabel(0, u"override"_s);
@@ -125,7 +129,7 @@ TEST(ChartModel, NewDataResetsSeriesSettingsAndLabelOverrides) {
     for (int series = 0; series < 2; ++series) {
         const SeriesStyle& style = model.seriesStyle(series);
         EXPECT_EQ(style.setMask, 0);
-        EXPECT_EQ(style.brushStyle, ChartLib::kBrushSolid);
+        EXPECT_EQ(style.brushStyle, BrushStyle::Solid);
         EXPECT_EQ(model.percentFormat(series), QString());
         EXPECT_EQ(model.fillColor(series), ChartLib::automaticFill(series));
     }
@@ -137,11 +141,11 @@ TEST(ChartModel, SettersRecordWhatWasSet) {
     ChartModel model;
     model.setChartData(pieTable(3));
     model.setFillColor(0, {10, 20, 30});
-    model.setBrushStyle(1, 2);
+    model.setBrushStyle(1, BrushStyle::Pattern);
     model.setPatternIndex(1, 17);
     model.setPatternColor(1, {0, 0, 0});
-    model.setLabelLocation(2, 6);
-    model.setLabelComponent(2, 2);
+    model.setLabelLocation(2, LabelLocation::Outside);
+    model.setLabelComponent(2, LabelComponent::Percent);
     model.setPercentFormat(2, u"0%"_s);
 
     EXPECT_EQ(model.fillColor(0), (Rgb{10, 20, 30}));
@@ -149,8 +153,8 @@ TEST(ChartModel, SettersRecordWhatWasSet) {
     EXPECT_EQ(model.seriesStyle(1).patternIndex, 17);
     EXPECT_EQ(model.seriesStyle(1).setMask,
               ChartLib::kStyleSet | ChartLib::kIndexSet | ChartLib::kPatternColorSet);
-    EXPECT_EQ(model.seriesStyle(2).labelLocation, 6);
-    EXPECT_EQ(model.seriesStyle(2).labelComponent, 2);
+    EXPECT_EQ(model.seriesStyle(2).labelLocation, LabelLocation::Outside);
+    EXPECT_EQ(model.seriesStyle(2).labelComponent, LabelComponent::Percent);
     EXPECT_EQ(model.percentFormat(2), u"0%"_s);
     EXPECT_EQ(model.seriesStyle(2).setMask,
               ChartLib::kLocationSet | ChartLib::kComponentSet | ChartLib::kPercentFormatSet);
@@ -188,10 +192,10 @@ TEST(ChartModel, ChartTypeKeepsSeriesSettings) {
     ChartModel model;
     model.setChartData(barTable(2));
     model.setFillColor(1, {200, 0, 0});
-    model.setChartType(ChartLib::kChartType2dPie);
-    model.setChartType(ChartLib::kChartType2dBar);
+    model.setChartType(ChartLib::ChartType::Pie2d);
+    model.setChartType(ChartLib::ChartType::Bar2d);
     EXPECT_EQ(model.fillColor(1), (Rgb{200, 0, 0}));
-    EXPECT_EQ(model.chartType(), ChartLib::kChartType2dBar);
+    EXPECT_EQ(model.chartType(), ChartLib::ChartType::Bar2d);
 }
 
 TEST(ChartModel, ReadersCheckTheirIndex) {
@@ -203,7 +207,7 @@ TEST(ChartModel, ReadersCheckTheirIndex) {
     EXPECT_THROW(model.percentFormat(2), ChartError);
     EXPECT_THROW(model.rowLabel(2), ChartError);
     EXPECT_THROW(model.seriesLabel(-1), ChartError);
-    EXPECT_THROW(model.axis(3), ChartError);
+    EXPECT_THROW(model.axis(AxisId(3)), ChartError);
     EXPECT_THROW(ChartModel().seriesStyle(0), ChartError);
 }
 
@@ -218,8 +222,10 @@ TEST(ChartModel, ErrorsCountFromOne) {
         }
         return "no error";
     };
-    EXPECT_EQ(messageOf([&] { model.setBrushStyle(6, 1); }), "series 7 is out of range 1..3");
-    EXPECT_EQ(messageOf([&] { model.setBrushStyle(0, 3); }), "brush style 3 is out of range 0..2");
+    EXPECT_EQ(messageOf([&] { model.setBrushStyle(6, BrushStyle::Solid); }),
+              "series 7 is out of range 1..3");
+    EXPECT_EQ(messageOf([&] { model.setBrushStyle(0, BrushStyle(3)); }),
+              "brush style 3 is out of range 0..2");
     EXPECT_EQ(messageOf([&] { model.rowLabel(1); }), "row 2 is out of range 1..1");
     EXPECT_EQ(messageOf([&] { ChartModel().seriesLabel(0); }),
               "series 1 is out of range (there are none)");

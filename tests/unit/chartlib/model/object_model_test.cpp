@@ -12,9 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using ChartLib::AxisId;
+using ChartLib::BrushStyle;
 using ChartLib::ChartError;
 using ChartLib::ChartModel;
+using ChartLib::ChartType;
 using ChartLib::DataGridRef;
+using ChartLib::LabelComponent;
+using ChartLib::LabelLocation;
 using ChartLib::PlotRef;
 using ChartLib::Rgb;
 using chartview::testing::barTable;
@@ -22,9 +27,11 @@ using chartview::testing::pieTable;
 
 // Everything the model shows, as one text, to see that a failed call changed nothing.
 QString describe(const ChartModel& model) {
-    QStringList parts{QString::number(model.chartType()), QString::number(model.showLegend())};
+    QStringList parts{QString::number(ChartLib::codeOf(model.chartType())),
+                      QString::number(model.showLegend())};
     for (int id = 0; id < ChartLib::kAxisCount; ++id) {
-        parts << model.axis(id).labelFormat << QString::number(model.axis(id).hidden);
+        const ChartLib::AxisSettings& axis = model.axis(AxisId(id));
+        parts << axis.labelFormat << QString::number(axis.hidden);
     }
     for (int row = 0; row < model.rowCount(); ++row) {
         parts << model.rowLabel(row);
@@ -62,29 +69,29 @@ TEST_F(ObjectModel, ChainSetsWhatItSays) {
     auto brush = point(2).Brush();
     brush.FillColor().setAutomatic(false);
     brush.FillColor().Set(255, 128, 0);
-    brush.setStyle(2);
+    brush.setStyle(BrushStyle::Pattern);
     brush.setIndex(15);
     brush.PatternColor().Set(0, 0, 0);
     auto label = point(2).DataPointLabel();
-    label.setLocationType(6);
-    label.setComponent(2);
+    label.setLocationType(LabelLocation::Outside);
+    label.setComponent(LabelComponent::Percent);
     label.setPercentFormat(u"0%"_s);
-    Plot().Axis(1).Labels().Item(1).setFormat(u"#,###"_s);
-    Plot().Axis(2).AxisScale().setHide(true);
+    Plot().Axis(AxisId::Value).Labels().Item(1).setFormat(u"#,###"_s);
+    Plot().Axis(AxisId::SecondaryValue).AxisScale().setHide(true);
     DataGrid().setColumnLabel(2, 1, u" Sales"_s);
     DataGrid().setRowLabel(3, 1, u" March"_s);
 
     EXPECT_EQ(model.fillColor(1), (Rgb{255, 128, 0}));
-    EXPECT_EQ(brush.style(), 2);
+    EXPECT_EQ(brush.style(), BrushStyle::Pattern);
     EXPECT_EQ(brush.index(), 15);
     EXPECT_EQ(model.seriesStyle(1).patternColor, (Rgb{0, 0, 0}));
     EXPECT_TRUE(model.seriesStyle(1).setMask & ChartLib::kPatternColorSet);
-    EXPECT_EQ(label.locationType(), 6);
-    EXPECT_EQ(label.component(), 2);
+    EXPECT_EQ(label.locationType(), LabelLocation::Outside);
+    EXPECT_EQ(label.component(), LabelComponent::Percent);
     EXPECT_EQ(label.percentFormat(), u"0%"_s);
-    EXPECT_EQ(Plot().Axis(1).Labels().Item(1).format(), u"#,###"_s);
-    EXPECT_TRUE(Plot().Axis(2).AxisScale().hide());
-    EXPECT_FALSE(Plot().Axis(1).AxisScale().hide());
+    EXPECT_EQ(Plot().Axis(AxisId::Value).Labels().Item(1).format(), u"#,###"_s);
+    EXPECT_TRUE(Plot().Axis(AxisId::SecondaryValue).AxisScale().hide());
+    EXPECT_FALSE(Plot().Axis(AxisId::Value).AxisScale().hide());
     EXPECT_EQ(model.seriesLabel(1), u" Sales"_s);
     EXPECT_EQ(DataGrid().columnLabel(2, 1), u" Sales"_s);
     EXPECT_EQ(DataGrid().rowLabel(3, 1), u" March"_s);
@@ -111,11 +118,11 @@ TEST_F(ObjectModel, AutomaticSwitchOnlyEverClearsTheFill) {
 
 TEST_F(ObjectModel, SettingsSurviveAChartTypeChange) {
     point(1).Brush().FillColor().Set(10, 20, 30);
-    point(2).Brush().setStyle(2);
+    point(2).Brush().setStyle(BrushStyle::Pattern);
     point(2).Brush().setIndex(4);
     const QString before = describe(model);
-    model.setChartType(ChartLib::kChartType2dPie);
-    model.setChartType(ChartLib::kChartType2dBar);
+    model.setChartType(ChartType::Pie2d);
+    model.setChartType(ChartType::Bar2d);
     EXPECT_EQ(describe(model), before);
     EXPECT_EQ(model.fillColor(0), (Rgb{10, 20, 30}));
 }
@@ -130,22 +137,26 @@ TEST_F(ObjectModel, InvalidCallsThrowAndChangeNothing) {
         {"series past count", [](auto& t) { t.Plot().SeriesCollection().Item(3); }},
         {"data point 0", [](auto& t) { t.Plot().SeriesCollection().Item(1).DataPoints().Item(0); }},
         {"data point 1", [](auto& t) { t.Plot().SeriesCollection().Item(1).DataPoints().Item(1); }},
-        {"brush style 3", [](auto& t) { t.point(1).Brush().setStyle(3); }},
-        {"brush style -1", [](auto& t) { t.point(1).Brush().setStyle(-1); }},
-        {"pattern index 18", [](auto& t) { t.point(1).Brush().setIndex(18); }},
-        {"pattern index -1", [](auto& t) { t.point(1).Brush().setIndex(-1); }},
+        {"brush style 3", [](auto& t) { t.point(1).Brush().setStyle(BrushStyle(3)); }},
+        {"brush style -1", [](auto& t) { t.point(1).Brush().setStyle(BrushStyle(-1)); }},
+        {"pattern code 18", [](auto& t) { t.point(1).Brush().setIndex(18); }},
+        {"pattern code -1", [](auto& t) { t.point(1).Brush().setIndex(-1); }},
         {"red 256", [](auto& t) { t.point(1).Brush().FillColor().Set(256, 0, 0); }},
         {"green -1", [](auto& t) { t.point(1).Brush().FillColor().Set(0, -1, 0); }},
         {"blue 256", [](auto& t) { t.point(2).Brush().FillColor().Set(9, 9, 256); }},
         {"pattern red -1", [](auto& t) { t.point(1).Brush().PatternColor().Set(-1, 0, 0); }},
-        {"location 9", [](auto& t) { t.point(1).DataPointLabel().setLocationType(9); }},
-        {"location -1", [](auto& t) { t.point(1).DataPointLabel().setLocationType(-1); }},
-        {"component 16", [](auto& t) { t.point(1).DataPointLabel().setComponent(16); }},
-        {"component -1", [](auto& t) { t.point(1).DataPointLabel().setComponent(-1); }},
-        {"axis 3", [](auto& t) { t.Plot().Axis(3); }},
-        {"axis -1", [](auto& t) { t.Plot().Axis(-1); }},
-        {"label level 2", [](auto& t) { t.Plot().Axis(1).Labels().Item(2); }},
-        {"label level 0", [](auto& t) { t.Plot().Axis(0).Labels().Item(0); }},
+        {"location 9",
+         [](auto& t) { t.point(1).DataPointLabel().setLocationType(LabelLocation(9)); }},
+        {"location -1",
+         [](auto& t) { t.point(1).DataPointLabel().setLocationType(LabelLocation(-1)); }},
+        {"component 16",
+         [](auto& t) { t.point(1).DataPointLabel().setComponent(LabelComponent(16)); }},
+        {"component -1",
+         [](auto& t) { t.point(1).DataPointLabel().setComponent(LabelComponent(-1)); }},
+        {"axis 3", [](auto& t) { t.Plot().Axis(AxisId(3)); }},
+        {"axis -1", [](auto& t) { t.Plot().Axis(AxisId(-1)); }},
+        {"label level 2", [](auto& t) { t.Plot().Axis(AxisId::Value).Labels().Item(2); }},
+        {"label level 0", [](auto& t) { t.Plot().Axis(AxisId::Category).Labels().Item(0); }},
         {"grid column 0", [](auto& t) { t.DataGrid().setColumnLabel(0, 1, u"x"_s); }},
         {"grid column past count", [](auto& t) { t.DataGrid().setColumnLabel(3, 1, u"x"_s); }},
         {"grid column level 2", [](auto& t) { t.DataGrid().setColumnLabel(1, 2, u"x"_s); }},
@@ -153,14 +164,14 @@ TEST_F(ObjectModel, InvalidCallsThrowAndChangeNothing) {
         {"grid row past count", [](auto& t) { t.DataGrid().setRowLabel(4, 1, u"x"_s); }},
         {"grid row level 0", [](auto& t) { t.DataGrid().setRowLabel(1, 0, u"x"_s); }},
         {"read grid column past count", [](auto& t) { t.DataGrid().columnLabel(3, 1); }},
-        {"chart type 0", [](auto& t) { t.model.setChartType(0); }},
-        {"chart type 2", [](auto& t) { t.model.setChartType(2); }},
-        {"chart type 13", [](auto& t) { t.model.setChartType(13); }},
+        {"chart type 0", [](auto& t) { t.model.setChartType(ChartType(0)); }},
+        {"chart type 2", [](auto& t) { t.model.setChartType(ChartType(2)); }},
+        {"chart type 13", [](auto& t) { t.model.setChartType(ChartType(13)); }},
         {"model fill of series -1", [](auto& t) { t.model.setFillColor(-1, {}); }},
         {"model percent format past count", [](auto& t) { t.model.setPercentFormat(2, u"0%"_s); }},
         {"model row label past count", [](auto& t) { t.model.setRowLabel(3, u"x"_s); }},
-        {"model axis format 3", [](auto& t) { t.model.setAxisLabelFormat(3, u"0"_s); }},
-        {"model axis hidden -1", [](auto& t) { t.model.setAxisHidden(-1, true); }},
+        {"model axis format 3", [](auto& t) { t.model.setAxisLabelFormat(AxisId(3), u"0"_s); }},
+        {"model axis hidden -1", [](auto& t) { t.model.setAxisHidden(AxisId(-1), true); }},
     };
     point(2).Brush().FillColor().Set(1, 2, 3);
     point(2).DataPointLabel().setPercentFormat(u"0%"_s);
@@ -178,7 +189,7 @@ TEST_F(ObjectModel, HandlesOfSeriesThatNoLongerExistThrow) {
     model.setChartData(pieTable(1));
     EXPECT_THROW(brush.FillColor().Set(1, 2, 3), ChartError);
     EXPECT_THROW(brush.FillColor().setAutomatic(true), ChartError);
-    EXPECT_THROW(brush.setStyle(1), ChartError);
+    EXPECT_THROW(brush.setStyle(BrushStyle::Solid), ChartError);
     EXPECT_EQ(model.seriesStyle(0).setMask, 0);
 }
 
@@ -192,7 +203,7 @@ TEST(ObjectModelScale, MillionSeriesPieSetsAndReadsBackEveryBrush) {
         auto brush = plot.SeriesCollection().Item(i).DataPoints().Item(-1).Brush();
         brush.FillColor().setAutomatic(false);
         brush.FillColor().Set(i % 256, (i / 256) % 256, i % 7);
-        brush.setStyle(2);
+        brush.setStyle(BrushStyle::Pattern);
         brush.setIndex(i % ChartLib::kPatternCodeCount);
     }
     int mismatches = 0;
@@ -200,7 +211,7 @@ TEST(ObjectModelScale, MillionSeriesPieSetsAndReadsBackEveryBrush) {
         const Rgb expected{std::uint8_t(i % 256), std::uint8_t((i / 256) % 256),
                            std::uint8_t(i % 7)};
         const auto brush = plot.SeriesCollection().Item(i).DataPoints().Item(-1).Brush();
-        mismatches += model.fillColor(i - 1) != expected || brush.style() != 2 ||
+        mismatches += model.fillColor(i - 1) != expected || brush.style() != BrushStyle::Pattern ||
                       brush.index() != i % ChartLib::kPatternCodeCount;
     }
     EXPECT_EQ(mismatches, 0);

@@ -88,7 +88,7 @@ TEST(ChartPaint, BarsShowTheirSeriesColourInsideTheirRects) {
 TEST(ChartPaint, PatternedSliceShowsFillAndBlackInk) {
     ChartModel model = testing::pieModel({3});
     model.setFillColor(0, kRed);
-    model.setBrushStyle(0, kBrushPattern);
+    model.setBrushStyle(0, BrushStyle::Pattern);
     model.setPatternIndex(0, 5);
     model.setPatternColor(0, kBlack);
     const QImage image = paintedImage(model, kSize);
@@ -122,7 +122,7 @@ ChartModel patternedPie(int count) {
     }
     ChartModel model = testing::pieModel(values);
     for (int s = 15; s < count; ++s) {
-        model.setBrushStyle(s, kBrushPattern);
+        model.setBrushStyle(s, BrushStyle::Pattern);
         model.setPatternIndex(s, s % kPatternCodeCount);
         model.setPatternColor(s, kBlack);
     }
@@ -156,13 +156,13 @@ TEST(ChartPaint, TheControlDrawsSettingsChangedAfterItsFirstFrame) {
         data.setNumber(1, s + 1, s + 1);
     }
     chart.setChartData(std::move(data));
-    chart.setChartType(kChartType2dPie);
+    chart.setChartType(ChartType::Pie2d);
     const QImage before = chart.toImage(1);
     for (int i = 1; i <= 30; ++i) {
         DataPointLabelRef label =
             chart.Plot().SeriesCollection().Item(i).DataPoints().Item(-1).DataPointLabel();
-        label.setLocationType(kLocationOutside);
-        label.setComponent(kComponentPercent);
+        label.setLocationType(LabelLocation::Outside);
+        label.setComponent(LabelComponent::Percent);
     }
     QImage fresh(kSize, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&fresh);
@@ -181,7 +181,7 @@ TEST(ChartPaint, AHandleKeptFromBeforeTheFirstFrameChangesTheNextFrame) {
         data.setNumber(1, s + 1, s + 1);
     }
     chart.setChartData(std::move(data));
-    chart.setChartType(kChartType2dPie);
+    chart.setChartType(ChartType::Pie2d);
     SeriesCollectionRef series = chart.Plot().SeriesCollection();
     const QImage before = chart.toImage(1);
     series.Item(2).DataPoints().Item(-1).Brush().FillColor().Set(255, 0, 0);
