@@ -74,8 +74,9 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     for (int pass = 0; pass < kSettlingPasses; ++pass) {
         const QRectF indented = free.adjusted(indent, 0, 0, 0);
         axis = layoutValueAxis(values.range, format, axisSettings.hidden, indented, band, metrics);
-        const CategoryBand wanted{axis.valueAxis.rest.left(), axis.valueAxis.rest.right(),
-                                  free.left(), 0, maxBandHeight, maxIndent - indent};
+        const CategoryBand wanted{
+            axis.valueAxis.rest.left(), axis.valueAxis.rest.right(), free.left(), 0, maxBandHeight,
+            maxIndent - indent};
         axis.plan = planCategoryLabels(rows, wanted, texts, metrics);
         if ((axis.plan.height <= band && axis.plan.indent <= 0) || pass + 1 == kSettlingPasses) {
             break;  // the last pass keeps its band: labels that do not fit it are cut
