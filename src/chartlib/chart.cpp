@@ -256,6 +256,11 @@ bool Chart::scrollLegend(int entries) {
     if (legend.frame.isEmpty() || (legend.leftOut == 0 && legend.first == 0)) {
         return false;
     }
+    // Entries not listed are those before the first listed and those after the last.
+    const bool lastListed = legend.leftOut <= legend.first;
+    if (entries > 0 && lastListed) {
+        return true;  // the last entry is listed already
+    }
     const int first = std::max(0, legend.first + entries);
     if (first != legendFirst_) {
         legendFirst_ = first;

@@ -75,7 +75,8 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
             }
         }
         if (options.describe) {
-            return writeToStdout(chartview::describeChart(chart.model(), caption));
+            return writeToStdout(
+                chartview::describeChart(chart.model(), chart.chartGeometry(), caption));
         }
     } catch (const std::bad_alloc&) {
         return chartview::LoadFailure{

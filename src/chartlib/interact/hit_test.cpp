@@ -84,7 +84,8 @@ ChartTarget cutTextHit(const ChartGeometry& geometry, const ChartModel& model,
     if (geometry.type == ChartType::Bar2d) {
         const BarSlots slots = slotsOf(geometry.bar, model);
         for (const TextBox& label : geometry.bar.categoryLabels) {
-            if (label.box.contains(point) && isCut(label) && slots.categoryWidth > 0) {
+            if (drawnCorners(label).containsPoint(point, Qt::OddEvenFill) && isCut(label) &&
+                slots.categoryWidth > 0) {
                 const std::int64_t row = rowOfLabel(label, geometry.bar, slots);
                 if (row >= 0 && row < model.rowCount()) {
                     return textTarget(label, displayText(model.rowLabel(static_cast<int>(row))));

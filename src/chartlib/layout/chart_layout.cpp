@@ -15,6 +15,9 @@ namespace ChartLib {
 namespace {
 
 constexpr double kMaxSide = 65536;
+// Category labels and the legend give up at most this much of the area's height and width.
+constexpr double kMaxBandShare = 0.35;
+constexpr double kMaxLegendShare = 0.35;
 
 QRectF sanitized(const QRectF& area) {
     const bool usable = std::isfinite(area.left()) && std::isfinite(area.top()) &&
@@ -58,14 +61,17 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
         return geometry;
     }
     if (model.showLegend()) {
-        LegendPlacement placed = placeLegend(free, legendSourceOf(model, legendFirst), metrics);
+        LegendPlacement placed =
+            placeLegend(free, std::floor(kMaxLegendShare * geometry.backdrop.width()),
+                        legendSourceOf(model, legendFirst), metrics);
         geometry.legend = std::move(placed.legend);
         free = placed.rest;
     }
     if (geometry.type == ChartType::Pie2d) {
         geometry.pie = layoutPie(model, values.pie, free, geometry.backdrop, metrics);
     } else {
-        geometry.bar = layoutBars(model, values.bar, free, metrics);
+        geometry.bar = layoutBars(model, values.bar, free,
+                                  std::floor(kMaxBandShare * geometry.backdrop.height()), metrics);
     }
     return geometry;
 }

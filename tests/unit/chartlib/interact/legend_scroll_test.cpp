@@ -47,7 +47,8 @@ TEST(LegendScroll, PagesAndWheelMoveThroughTheEntriesAndStopAtBothEnds) {
     QTest::keyClick(chart.get(), Qt::Key_PageDown);
     const LegendGeometry* legend = &chart->chartGeometry().legend;
     EXPECT_EQ(legend->first, page);
-    EXPECT_EQ(legend->more.text, u"%1–%2 of 1,000"_s.arg(page + 1).arg(2 * page));
+    EXPECT_EQ(legend->more.text,
+              u"%1–%2 of 1,000"_s.arg(page + 1).arg(page + legend->labels.size()));
     EXPECT_EQ(chart->readoutOf(chart->targetAt(legend->labels.at(0).box.center())),
               u"S%1"_s.arg(page + 1));
 
@@ -60,9 +61,17 @@ TEST(LegendScroll, PagesAndWheelMoveThroughTheEntriesAndStopAtBothEnds) {
         QTest::keyClick(chart.get(), Qt::Key_PageDown);
     }
     legend = &chart->chartGeometry().legend;
-    EXPECT_EQ(legend->first, 1000 - page);
-    EXPECT_EQ(legend->more.text, u"%1–1,000 of 1,000"_s.arg(1000 - page + 1));
+    const int last = legend->first;
+    EXPECT_GT(last, 1000 - page);
+    // A legend this narrow may cut its position with "…", as it cuts any text.
+    const QString position = u"%1–1,000 of 1,000"_s.arg(last + 1);
+    EXPECT_TRUE(
+        legend->more.text == position ||
+        (legend->more.text.endsWith(u'…') && position.startsWith(legend->more.text.chopped(1))))
+        << legend->more.text.toStdString();
     EXPECT_EQ(legend->labels.back().text, u"S1000"_s);
+    QTest::keyClick(chart.get(), Qt::Key_PageDown);
+    EXPECT_EQ(chart->chartGeometry().legend.first, last);
 
     for (int i = 0; i < 1000; ++i) {
         QTest::keyClick(chart.get(), Qt::Key_PageUp);
