@@ -4,15 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chart/chart_presentation.h"
 #include "chart/series_colors.h"
 #include "chartlib/chart.h"
+#include "chartlib/interact/pie_ranks.h"
 #include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/layout/font_text_metrics.h"
@@ -61,6 +64,7 @@ const Chart& cachedChart(bool pie, int records) {
     auto& slot = charts[{pie, records}];
     if (!slot) {
         slot = std::make_unique<Chart>();
+        slot->resize(kFrame);
         slot->setChartData(pie ? pieTable(records) : barTable(records));
         chartview::ApplySeriesColors(*slot);
         const auto fields =
@@ -138,6 +142,49 @@ void BM_ZoomedBar(benchmark::State& state) {
     }
 }
 
+// The answer to the pointer resting somewhere on the chart: what lies there and its readout,
+// over points spread across the plot (on the zero line, where every group answers) or the pie.
+void hover(benchmark::State& state, bool pie) {
+    const Chart& chart = cachedChart(pie, static_cast<int>(state.range(0)));
+    const ChartGeometry& geometry = chart.chartGeometry();
+    std::vector<QPointF> points;
+    for (int i = 0; i < 97; ++i) {
+        if (pie) {
+            const double radians = i * 2 * 3.14159265358979 / 97;
+            points.emplace_back(
+                geometry.pie.center.x() + geometry.pie.radius / 2 * std::sin(radians),
+                geometry.pie.center.y() - geometry.pie.radius / 2 * std::cos(radians));
+        } else {
+            const QRectF& plot = geometry.bar.plot;
+            points.emplace_back(plot.left() + (i + 0.5) * plot.width() / 97,
+                                geometry.bar.axisLines.at(1).y1());
+        }
+    }
+    chart.readoutOf(chart.targetAt(points[0]));  // a pie orders its values on the first hover
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QString text = chart.readoutOf(chart.targetAt(points[next]));
+        next = (next + 1) % points.size();
+        benchmark::DoNotOptimize(text.constData());
+    }
+}
+
+// The one ordering of a pie's values that the first hover of a slice costs.
+void BM_RankOrderPie(benchmark::State& state) {
+    const Chart& chart = cachedChart(true, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        PieRanks ranks;
+        benchmark::DoNotOptimize(ranks.rankOf(chart.model(), chart.chartValues().pie, 0));
+    }
+}
+
+void BM_HoverBar(benchmark::State& state) {
+    hover(state, false);
+}
+void BM_HoverPie(benchmark::State& state) {
+    hover(state, true);
+}
+
 void BM_FirstFrameBar(benchmark::State& state) {
     firstFrame(state, false);
 }
@@ -166,6 +213,9 @@ BENCHMARK(BM_RedrawPie)->CHART_SIZES;
 BENCHMARK(BM_LayoutBar)->CHART_SIZES;
 BENCHMARK(BM_LayoutPie)->CHART_SIZES;
 BENCHMARK(BM_ZoomedBar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverBar)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverPie)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankOrderPie)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

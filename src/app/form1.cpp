@@ -28,6 +28,8 @@ Form1::Form1() : chart1_(new ChartLib::Chart(this)) {
     setWindowTitle(u"Form1"_s);
     resize(kStoredClientSize);
     chart1_->Move(kChartLeft, kChartTop, kChartWidth, kChartHeight);
+    // The keys reach the chart from the start; it shows no focus until the first of them.
+    chart1_->setFocus();
     addDesktopShortcuts();
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "chartlib/interact/chart_summary.h"
+#include "chartlib/interact/chart_target.h"
+#include "chartlib/interact/focus_overlay.h"
+#include "chartlib/interact/pie_ranks.h"
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
@@ -18,9 +22,14 @@ namespace ChartLib {
 // The chart control: a widget that draws its ChartModel as a two-dimensional bar or pie chart
 // and fills whatever rectangle it is moved to. It draws from the model on every paint, so
 // everything set before it is first shown is in the first frame.
+// It answers the user's pointer (a tooltip with exact values, an outline of the series whose
+// legend entry is under it) and keys (arrows, Home and End step a focus through the groups or
+// slices, outlined with the readout beside it; Escape clears it; Ctrl+Shift+C copies the
+// readout), and is an accessible chart. Nothing of that is drawn until the user acts.
 class Chart : public QWidget {
 public:
     explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
 
     // The whole data, moved in: the caller's table is not referred to afterwards.
     void setChartData(DataArray&& table);
@@ -36,6 +45,8 @@ public:
     void Move(float left, std::int16_t top, float width, float height);
 
     const ChartModel& model() const { return model_; }
+    // The one pass over the values that frames, hit tests and readouts read.
+    const ChartValues& chartValues() const { return valuesToDraw(); }
 
     // The groups a bar chart shows; none (the first frame) shows every group. New data shows
     // every group again. Held to the groups when laid out; a pie ignores it.
@@ -55,10 +66,43 @@ public:
     // logical pixel (for copying to the clipboard).
     QImage toImage(qreal devicePixelRatio) const;
 
+    // What lies under `point` (logical pixels in the widget) and what a tooltip tells of it
+    // ("" for nothing).
+    ChartTarget targetAt(QPointF point) const;
+    QString readoutOf(const ChartTarget& target) const;
+
+    // The group or slice the keyboard focused, once the user pressed a key; None before.
+    ChartTarget focusTarget() const;
+    bool hasVisibleFocus() const { return focusIndex_ >= 0; }
+    QString focusReadout() const { return readoutOf(focusTarget()); }
+    QRectF focusArea() const { return focusTarget().area; }
+    // What is drawn over the frame for the pointer and keys; empty until the user acts.
+    OverlayGeometry overlay() const;
+
+    // For the accessible interface (see chart_accessible.h).
+    QString accessibleChartName() const;
+    QString accessibleChartDescription() const;
+    unsigned accessibleFocusItemId() const { return focusItemId_; }
+    void setAccessibleFocusItemId(unsigned id) { focusItemId_ = id; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The groups of a bar chart or the slices of a pie the keys step through.
+    std::int64_t focusCount() const;
+    void setFocusIndex(std::int64_t index);
+    void setLegendHover(int series);
+    void showToolTipAt(QPoint position, QPoint globalPosition);
+    // Scrolls a legend that cannot list every entry by `entries` (negative: back); false, and
+    // nothing done, for a legend that lists them all.
+    bool scrollLegend(int entries);
+
     // What frames are drawn from: the one pass over the values, made when the data is set, so
     // that frames then cost what their pixels cost. The series settings it keeps (which slices
     // ask for a share label) are read again after any change to the model.
@@ -73,6 +117,14 @@ private:
     mutable std::optional<std::uint64_t> geometryRevision_;
     std::optional<ViewRange> view_;
     mutable std::optional<ViewRange> geometryView_;
+    mutable int geometryLegendFirst_ = 0;
+    mutable PieRanks ranks_;
+    mutable ChartSummary summary_;
+    std::int64_t focusIndex_ = -1;  // -1: no focus shown
+    int legendHover_ = -1;          // series whose legend entry the pointer rests on
+    int legendFirst_ = 0;           // first legend entry listed: 0 until the user scrolls
+    ChartTarget toolTipTarget_;
+    unsigned focusItemId_ = 0;
 };
 
 }  // namespace ChartLib

@@ -255,9 +255,10 @@ std::vector<Case> outputCases() {
                         .shell = u"\"$@\" > /dev/full"_s};
          },
          70, "cannot write to standard output: No space left on device"},
+        // Megabytes of JSON: far more than a pipe holds, so the write meets the closed end.
         {"stdout closed by its reader",
          [](Workspace& w) {
-             return Run{.command = {render(), u"--describe"_s, w.pie(100000)},
+             return Run{.command = {render(), u"--describe"_s, w.pie(5000)},
                         .shell = u"\"$@\" | head -c1 > /dev/null; exit ${PIPESTATUS[0]}"_s};
          },
          141, nullptr},
@@ -390,7 +391,7 @@ void runTable(const std::vector<Case>& cases) {
         Workspace workspace;
         const Run run = c.make(workspace);
         if (!run.skip.empty()) {
-            std::cout << "[  SKIPPED ] " << c.name << ": " << run.skip << "\n";
+            std::cout << "case skipped: " << c.name << ": " << run.skip << "\n";
             continue;
         }
         const ProcessResult result = runCase(run);

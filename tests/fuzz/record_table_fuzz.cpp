@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart/table_loader.h"
+#include "chartlib/layout/chart_geometry.h"
 #include "chartlib/model/chart_model.h"
 #include "render/describe_json.h"
 
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ChartLib::ChartModel model;
     model.setChartData(std::move(table).release());
-    [[maybe_unused]] const std::string json = chartview::describeChart(model, QString());
+    [[maybe_unused]] const std::string json =
+        chartview::describeChart(model, ChartLib::ChartGeometry{}, QString());
     return 0;
 }

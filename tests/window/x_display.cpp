@@ -47,6 +47,25 @@ void XDisplay::flush() {
     xcb_flush(connection_);
 }
 
+std::vector<xcb_window_t> XDisplay::viewableOverrideRedirects() {
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree) {
+        return {};
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    std::vector<xcb_window_t> found;
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            attributes->override_redirect) {
+            found.push_back(children[i]);
+        }
+    }
+    return found;
+}
+
 std::vector<xcb_window_t> XDisplay::viewableTopLevelsOf(qint64 pid) {
     const Reply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));

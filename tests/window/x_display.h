@@ -35,6 +35,9 @@ public:
 
     // The root's children that are viewable and carry _NET_WM_PID == `pid`.
     std::vector<xcb_window_t> viewableTopLevelsOf(qint64 pid);
+    // The root's children that are viewable and bypass the window manager (override-redirect):
+    // tooltips and popup menus.
+    std::vector<xcb_window_t> viewableOverrideRedirects();
     // The bytes of property `name` when it is set with type `type` (e.g. "UTF8_STRING");
     // nothing when it is missing or has another type.
     std::optional<QByteArray> textProperty(xcb_window_t window, const char* name, const char* type);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chartlib/layout/chart_texts.h"
 #include "chartlib/model/chart_model.h"
 #include "render/json_writer.h"
 
@@ -94,6 +95,73 @@ void writeSeries(JsonWriter& json, const ChartLib::ChartModel& model, int series
     json.endObject();
 }
 
+const char* roleName(ChartLib::TextRole role) {
+    switch (role) {
+        case ChartLib::TextRole::PieLabel:
+            return "pieLabel";
+        case ChartLib::TextRole::ValueTick:
+            return "valueTick";
+        case ChartLib::TextRole::Category:
+            return "category";
+        case ChartLib::TextRole::Share:
+            return "share";
+        case ChartLib::TextRole::Legend:
+            return "legend";
+        case ChartLib::TextRole::Note:
+            return "note";
+    }
+    return "note";
+}
+
+// A 0-based index as 1-based, or null for none.
+void writeOrdinal(JsonWriter& json, const char* name, int index) {
+    json.key(name);
+    if (index >= 0) {
+        json.integer(index + 1LL);
+    } else {
+        json.null();
+    }
+}
+
+void writeText(JsonWriter& json, const ChartLib::TextBox& text) {
+    json.beginObject();
+    json.key("role");
+    json.string(QString::fromLatin1(roleName(text.role)));
+    json.key("text");
+    json.string(text.text);
+    writeOrdinal(json, "series", text.series);
+    writeOrdinal(json, "row", text.row);
+    json.key("corners");
+    json.beginArray();
+    for (const QPointF& corner : ChartLib::drawnCorners(text)) {
+        json.beginArray();
+        json.number(corner.x());
+        json.number(corner.y());
+        json.endArray();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+void writeTexts(JsonWriter& json, const ChartLib::ChartGeometry& geometry) {
+    json.key("texts");
+    json.beginArray();
+    for (const ChartLib::TextBox* text : ChartLib::drawnTexts(geometry)) {
+        writeText(json, *text);
+    }
+    json.endArray();
+    const ChartLib::HiddenTexts hidden = ChartLib::hiddenTexts(geometry);
+    json.key("hidden");
+    json.beginObject();
+    json.key("category");
+    json.integer(hidden.category);
+    json.key("share");
+    json.integer(hidden.share);
+    json.key("legend");
+    json.integer(hidden.legend);
+    json.endObject();
+}
+
 void writeView(JsonWriter& json, const ChartLib::ViewRange& view) {
     json.key("view");
     json.beginObject();
@@ -106,7 +174,8 @@ void writeView(JsonWriter& json, const ChartLib::ViewRange& view) {
 
 }  // namespace
 
-std::string describeChart(const ChartLib::ChartModel& model, const QString& caption,
+std::string describeChart(const ChartLib::ChartModel& model,
+                          const ChartLib::ChartGeometry& geometry, const QString& caption,
                           const std::optional<ChartLib::ViewRange>& view) {
     JsonWriter json;
     json.reserve(256 + static_cast<std::size_t>(model.seriesCount()) * 400 +
@@ -132,6 +201,7 @@ std::string describeChart(const ChartLib::ChartModel& model, const QString& capt
         writeSeries(json, model, series);
     }
     json.endArray();
+    writeTexts(json, geometry);
     if (view) {
         writeView(json, *view);
     }

@@ -18,7 +18,7 @@
 
 #include "chart/memory_budget.h"
 #include "chartlib/chart.h"
-#include "render/output_file.h"
+#include "shared_io/output_file.h"
 
 namespace chartview {
 
@@ -171,8 +171,17 @@ std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size,
     } else {
         bytes = drawPdf(chart, size);
     }
-    if (const auto reason = writeFileWhole(path, bytes)) {
-        return LoadFailure{ExitStatus::Software, "cannot write " + pathText(path) + ": " + *reason};
+    io::OutputFile file;
+    auto failure = file.open(pathText(path));
+    if (!failure) {
+        failure = file.write(std::string_view(bytes.constData(), bytes.size()));
+    }
+    if (!failure) {
+        failure = file.commit();
+    }
+    if (failure) {
+        return LoadFailure{ExitStatus::Software,
+                           "cannot write " + pathText(path) + ": " + failure->reason};
     }
     return std::nullopt;
 }

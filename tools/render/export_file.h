@@ -25,7 +25,7 @@ std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels);
 
 // Draws the chart, placed at `size` logical pixels, into `path`: PNG (at device pixel ratio
 // `scale`), SVG or PDF by the file's extension. The picture is made in memory, then written
-// by writeFileWhole (a regular file whole or not at all). Fails with 65 when the picture does
+// by io::OutputFile (a regular file whole or not at all). Fails with 65 when the picture does
 // not fit in memory and 70 when the file cannot be written, each with its line.
 std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
                                        const QString& path);

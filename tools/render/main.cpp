@@ -77,7 +77,8 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
             }
         }
         if (options.describe) {
-            return writeToStdout(chartview::describeChart(chart.model(), caption, chart.view()));
+            return writeToStdout(chartview::describeChart(chart.model(), chart.chartGeometry(),
+                                                          caption, chart.view()));
         }
     } catch (const std::bad_alloc&) {
         return chartview::LoadFailure{

@@ -17,6 +17,27 @@ namespace ChartLib {
 
 namespace {
 
+constexpr int kSettlingPasses = 3;
+// The plot may move right by this share of its width to keep slanted labels whole.
+constexpr double kMaxIndentShare = 0.25;
+
+struct AxisLayout {
+    ValueScale scale;
+    ValueAxisPlacement valueAxis;
+    CategoryLabelPlan plan;
+};
+
+// The value axis of `range` for a plot over `free` less a category band `band` tall.
+AxisLayout layoutValueAxis(const ValueRange& range, const NumberFormat& format, bool hidden,
+                           const QRectF& free, double band, const TextMetrics& metrics) {
+    const PlotSpan span = plotSpanFor(free, band, metrics);
+    const TickScale ticks =
+        niceTicks(range.low, range.high, tickIntervalsFor(span.bottom - span.top, metrics),
+                  minimumTickStep(format));
+    const ValueScale scale{ticks.minimum, ticks.maximum, span.top, span.bottom};
+    return {scale, placeValueAxis(free, ticks, scale, format, hidden, metrics), {}};
+}
+
 void addLines(BarGeometry& bars, const std::vector<double>& tickYs, const ValueScale& scale) {
     const QRectF& plot = bars.plot;
     for (const double y : tickYs) {
@@ -30,7 +51,8 @@ void addLines(BarGeometry& bars, const std::vector<double>& tickYs, const ValueS
 }  // namespace
 
 BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const QRectF& free,
-                       const TextMetrics& metrics, std::optional<ViewRange> shown) {
+                       double maxBandHeight, const TextMetrics& metrics,
+                       std::optional<ViewRange> shown) {
     BarGeometry bars;
     if (!(free.width() >= 1) || !(free.height() >= 1)) {
         return bars;
@@ -40,33 +62,48 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     const ValueRange range = barValueRangeOf(model, values, view);
     const AxisSettings& axisSettings = model.axis(AxisId::Value);
     const NumberFormat format = parseNumberFormat(axisSettings.labelFormat);
-    const PlotSpan span = plotSpanFor(free, metrics);
-    const TickScale ticks =
-        niceTicks(range.low, range.high, tickIntervalsFor(span.bottom - span.top, metrics),
-                  minimumTickStep(format));
-    const ValueScale scale{ticks.minimum, ticks.maximum, span.top, span.bottom};
-
-    ValueAxisPlacement valueAxis =
-        placeValueAxis(free, ticks, scale, format, axisSettings.hidden, metrics);
-    CategoryAxisPlacement categoryAxis = placeCategoryAxis(
-        valueAxis.rest, view.count(),
+    const std::int64_t rows = view.count();
+    CategoryTexts texts(
         [&](std::int64_t row) {
             return displayText(model.rowLabel(static_cast<int>(view.first + row)), kMaxLabelUnits);
         },
         metrics);
+    // The band under the plot and the value axis beside it size each other: the ticks follow
+    // the plot's height, the band the plot's width. A pass or two settles them.
+    // Slanted labels may also move the plot (and the value axis with it) to the right.
+    double band = levelBandHeight(metrics);
+    double indent = 0;
+    const double maxIndent = std::floor(free.width() * kMaxIndentShare);
+    AxisLayout axis;
+    for (int pass = 0; pass < kSettlingPasses; ++pass) {
+        const QRectF indented = free.adjusted(indent, 0, 0, 0);
+        axis = layoutValueAxis(range, format, axisSettings.hidden, indented, band, metrics);
+        const CategoryBand wanted{
+            axis.valueAxis.rest.left(), axis.valueAxis.rest.right(), free.left(), 0, maxBandHeight,
+            maxIndent - indent};
+        axis.plan = planCategoryLabels(rows, wanted, texts, metrics);
+        if ((axis.plan.height <= band && axis.plan.indent <= 0) || pass + 1 == kSettlingPasses) {
+            break;  // the last pass keeps its band: labels that do not fit it are cut
+        }
+        band = std::max(band, axis.plan.height);
+        indent += axis.plan.indent;
+    }
+    CategoryAxisPlacement categoryAxis =
+        placeCategoryAxis(axis.valueAxis.rest, free.left(), band, rows, axis.plan, texts, metrics);
     bars.plot = placePlot(categoryAxis.rest, metrics);
     if (!(bars.plot.width() >= 1) || !(bars.plot.height() >= 1)) {
         return BarGeometry{};
     }
-    bars.valueLabels = std::move(valueAxis.axis.labels);
-    bars.categoryLabels = std::move(categoryAxis.labels);
+    bars.valueLabels = std::move(axis.valueAxis.axis.labels);
+    bars.categoryLabels = std::move(categoryAxis.labels.boxes);
     for (TextBox& label : bars.categoryLabels) {
         if (label.row >= 0) {
             label.row += static_cast<int>(view.first);
         }
     }
-    addLines(bars, valueAxis.axis.tickYs, scale);
-    bars.bars = layoutBarMarks(model, values, bars.plot, scale, view);
+    bars.categoryLabelsLeftOut = categoryAxis.labels.leftOut;
+    addLines(bars, axis.valueAxis.axis.tickYs, axis.scale);
+    bars.bars = layoutBarMarks(model, values, bars.plot, axis.scale, view);
     return bars;
 }
 

@@ -56,7 +56,7 @@ std::vector<FilledRect> singleBars(const ChartModel& model, ViewRange view, cons
             const double right =
                 std::max(left + 1, std::round(plot.left() + slots.barLeft(slot, series + 1)));
             bars.push_back({QRectF(left, rows->first, right - left, rows->second - rows->first),
-                            fills[static_cast<std::size_t>(series)]});
+                            fills[static_cast<std::size_t>(series)], series});
         }
     }
     return bars;
@@ -77,7 +77,7 @@ void appendEnvelopeRects(std::span<const ColumnEnvelope> columns, const QRectF& 
         if (const auto rows = barRows(envelope.low, envelope.high, scale)) {
             out.push_back({QRectF(plot.left() + static_cast<double>(column), rows->first, 1,
                                   rows->second - rows->first),
-                           fillOf(envelope.source)});
+                           fillOf(envelope.source), envelope.source});
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "chartlib/layout/spacing.h"
 #include "chartlib/layout/text_fit.h"
@@ -10,48 +11,255 @@ namespace ChartLib {
 
 namespace {
 
-// A slot holds about four lines' height of text, enough for a short label.
-constexpr double kMinSlotLines = 4;
+// Sine and cosine of 45°: a slanted label of width w and height h spans (w + h) * kSin45.
+constexpr double kSin45 = 0.70710678118654752;
+
+double turnDegrees(CategoryTurn turn) {
+    switch (turn) {
+        case CategoryTurn::Level:
+            return 0;
+        case CategoryTurn::Slanted:
+            return -45;
+        case CategoryTurn::Upright:
+            return -90;
+    }
+    return 0;
+}
+
+// The groups' geometry in a band, and how long a label may be in each turn.
+struct Groups {
+    const CategoryBand& band;
+    double width;  // of one group
+    double line;   // text line height
+
+    double center(std::int64_t row) const {
+        return band.left + (static_cast<double>(row) + 0.5) * width;
+    }
+    // The longest text of the label under `row`, turned by `turn`, in a band `height` tall.
+    double room(CategoryTurn turn, std::int64_t row, double height) const {
+        switch (turn) {
+            case CategoryTurn::Level:
+                return width - kGap;
+            case CategoryTurn::Slanted:
+                return std::min(slantedBandRoom(height),
+                                (center(row) - line * kSin45 / 2 - band.leftLimit) / kSin45);
+            case CategoryTurn::Upright:
+                return height - kGap;
+        }
+        return 0;
+    }
+    // The longest slanted text in a band `height` tall, however far left it may reach.
+    double slantedBandRoom(double height) const { return (height - kGap) / kSin45 - line; }
+    // How far a label `textWidth` long reaches down from the band's top, gap included.
+    double depth(CategoryTurn turn, double textWidth) const {
+        switch (turn) {
+            case CategoryTurn::Level:
+                return kGap + line;
+            case CategoryTurn::Slanted:
+                return kGap + (textWidth + line) * kSin45;
+            case CategoryTurn::Upright:
+                return kGap + std::max(textWidth, line);
+        }
+        return 0;
+    }
+    // Whether labels on every `stride`-th group, turned by `turn`, keep apart.
+    bool apart(CategoryTurn turn, std::int64_t stride) const {
+        const double pitch = width * static_cast<double>(stride);
+        switch (turn) {
+            case CategoryTurn::Level:
+                return stride == 1 && pitch > kGap;
+            case CategoryTurn::Slanted:
+                return pitch * kSin45 >= line + kGap;
+            case CategoryTurn::Upright:
+                // The first and last labels may be moved inwards by up to half a line, to stay
+                // over the plot: their neighbours keep apart from them as well.
+                return pitch >= line + kGap + std::max(0.0, (line - width) / 2);
+        }
+        return false;
+    }
+};
+
+// The widest label on every `stride`-th group when every one of them is whole in `turn`
+// (slanted ones as far as the band's height goes).
+std::optional<double> widestWhole(const Groups& groups, std::int64_t rows, CategoryTurn turn,
+                                  std::int64_t stride, CategoryTexts& texts) {
+    const double height = groups.band.maxHeight;
+    double widest = 0;
+    for (std::int64_t row = 0; row < rows; row += stride) {
+        const double width = texts.width(row);
+        const double room = turn == CategoryTurn::Slanted ? groups.slantedBandRoom(height)
+                                                          : groups.room(turn, row, height);
+        if (width > room) {
+            return std::nullopt;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
+// How far the plot must move right for every slanted label, one on each group, to stay right
+// of the band's left limit; none when that is more than the band allows or the narrower
+// groups would bring the labels together.
+std::optional<double> slantedIndent(const Groups& groups, std::int64_t rows, CategoryTexts& texts) {
+    const CategoryBand& band = groups.band;
+    double indent = 0;
+    for (std::int64_t row = 0; row < rows; ++row) {
+        const double shortfall = band.leftLimit + groups.line * kSin45 / 2 +
+                                 texts.width(row) * kSin45 - groups.center(row);
+        if (shortfall > 0) {
+            // Moving the left edge right by d moves this group's centre by d * (1 - share).
+            const double share = (static_cast<double>(row) + 0.5) / static_cast<double>(rows);
+            indent = std::max(indent, shortfall / (1 - share));
+        }
+    }
+    indent = std::ceil(indent);
+    const double narrowed = (band.right - band.left - indent) / static_cast<double>(rows);
+    if (indent > band.maxIndent || narrowed * kSin45 < groups.line + kGap) {
+        return std::nullopt;
+    }
+    return indent;
+}
+
+// The widest label on every `stride`-th group as cut to fit in `turn`.
+double widestCut(const Groups& groups, std::int64_t rows, CategoryTurn turn, std::int64_t stride,
+                 CategoryTexts& texts) {
+    double widest = 0;
+    for (std::int64_t row = 0; row < rows; row += stride) {
+        widest = std::max(
+            widest, std::min(texts.width(row), groups.room(turn, row, groups.band.maxHeight)));
+    }
+    return widest;
+}
+
+CategoryLabelPlan planOf(const Groups& groups, CategoryTurn turn, std::int64_t stride,
+                         double widest) {
+    const double height = std::ceil(groups.depth(turn, widest));
+    return {turn, stride, std::min(height, groups.band.maxHeight)};
+}
+
+// The smallest stride at which upright labels keep apart.
+std::int64_t uprightStride(const Groups& groups, std::int64_t rows) {
+    const double needed = groups.line + kGap + std::max(0.0, (groups.line - groups.width) / 2);
+    const double stride = std::ceil(needed / groups.width);
+    auto result = static_cast<std::int64_t>(std::clamp(stride, 1.0, static_cast<double>(rows)));
+    while (result < rows && !groups.apart(CategoryTurn::Upright, result)) {
+        ++result;  // rounding only: at most a step or two
+    }
+    return result;
+}
+
+// The box of a label `textWidth` long under the group centred at `center`: level and centred,
+// or turned so that its end sits on the group's centre at the band's top.
+TextBox labelBox(const Groups& groups, CategoryTurn turn, double center, double textWidth) {
+    const double line = groups.line;
+    const double top = groups.band.top + kGap;
+    TextBox label;
+    label.role = TextRole::Category;
+    label.rotationDegrees = turnDegrees(turn);
+    if (turn == CategoryTurn::Level) {
+        label.box = QRectF(center - textWidth / 2, top, textWidth, line);
+        label.align = Qt::AlignHCenter | Qt::AlignTop;
+        return label;
+    }
+    const double halfEnd = line * (turn == CategoryTurn::Slanted ? kSin45 : 1.0) / 2;
+    if (turn == CategoryTurn::Upright) {
+        center =
+            std::max(groups.band.left + line / 2, std::min(center, groups.band.right - line / 2));
+    }
+    // The text's top right corner, turned about the box's centre, lands at `endTop`.
+    const QPointF endTop(center - halfEnd, top);
+    const QPointF fromCenter =
+        QTransform().rotate(label.rotationDegrees).map(QPointF(textWidth / 2, -line / 2));
+    const QPointF boxCenter = endTop - fromCenter;
+    label.box = QRectF(boxCenter.x() - textWidth / 2, boxCenter.y() - line / 2, textWidth, line);
+    label.align = Qt::AlignLeft | Qt::AlignVCenter;
+    return label;
+}
 
 }  // namespace
 
-CategoryLabelPlan planCategoryLabels(std::int64_t rows, double plotWidth, double minSlotWidth) {
-    if (rows <= 0 || !(plotWidth > 0) || !std::isfinite(plotWidth)) {
-        return {};
+const CategoryTexts::Entry& CategoryTexts::entry(std::int64_t row) {
+    auto it = entries_.find(row);
+    if (it == entries_.end()) {
+        QString text = label_(row);
+        const double width = metrics_.width(text);
+        it = entries_.emplace(row, Entry{std::move(text), width}).first;
     }
-    const double categoryWidth = plotWidth / static_cast<double>(rows);
-    const double wanted = std::ceil(std::max(minSlotWidth, 0.0) / categoryWidth);
-    const auto stride = static_cast<std::int64_t>(std::clamp(wanted, 1.0, double(rows)));
-    return {stride, (rows + stride - 1) / stride};
+    return it->second;
 }
 
-std::vector<TextBox> placeCategoryLabels(std::int64_t rows, double left, double right, double top,
-                                         const std::function<QString(std::int64_t)>& label,
-                                         const TextMetrics& metrics) {
-    const double width = right - left;
-    const double height = metrics.lineHeight();
-    const CategoryLabelPlan plan = planCategoryLabels(rows, width, kMinSlotLines * height);
-    std::vector<TextBox> boxes;
-    boxes.reserve(static_cast<std::size_t>(plan.slots));
-    const double categoryWidth = width / static_cast<double>(std::max<std::int64_t>(rows, 1));
-    for (std::int64_t slot = 0; slot < plan.slots; ++slot) {
-        const std::int64_t first = slot * plan.stride;
-        const std::int64_t last = std::min(rows, first + plan.stride);
-        const std::int64_t row = first + (last - first - 1) / 2;
-        const double center = left + (static_cast<double>(row) + 0.5) * categoryWidth;
-        const double slotLeft = left + static_cast<double>(first) * categoryWidth;
-        const double slotRight = left + static_cast<double>(last) * categoryWidth;
-        const double room =
-            2 * std::min(center - slotLeft - kGap / 2, slotRight - kGap / 2 - center);
-        const QString text = fitText(label(row), std::floor(room), metrics);
+CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band,
+                                     CategoryTexts& texts, const TextMetrics& metrics) {
+    const double line = metrics.lineHeight();
+    const double width = band.right - band.left;
+    if (rows <= 0 || !(width >= line + kGap) || !(band.maxHeight >= kGap + line)) {
+        return {};
+    }
+    const Groups groups{band, width / static_cast<double>(rows), line};
+    constexpr CategoryTurn kTurns[] = {CategoryTurn::Level, CategoryTurn::Slanted,
+                                       CategoryTurn::Upright};
+    for (const CategoryTurn turn : kTurns) {
+        if (!groups.apart(turn, 1)) {
+            continue;
+        }
+        const auto widest = widestWhole(groups, rows, turn, 1, texts);
+        if (!widest) {
+            continue;
+        }
+        if (turn != CategoryTurn::Slanted) {
+            return planOf(groups, turn, 1, *widest);
+        }
+        if (const auto indent = slantedIndent(groups, rows, texts)) {
+            CategoryLabelPlan plan = planOf(groups, turn, 1, *widest);
+            plan.indent = *indent;
+            return plan;
+        }
+    }
+    if (groups.apart(CategoryTurn::Upright, 1)) {
+        // Every label fits beside its neighbours, but some are too long for any turn: the
+        // turn that leaves them most of their length.
+        CategoryTurn best = CategoryTurn::Upright;
+        for (const CategoryTurn turn : kTurns) {
+            if (groups.apart(turn, 1) &&
+                groups.room(turn, 0, band.maxHeight) > groups.room(best, 0, band.maxHeight)) {
+                best = turn;
+            }
+        }
+        return planOf(groups, best, 1, widestCut(groups, rows, best, 1, texts));
+    }
+    const std::int64_t stride = uprightStride(groups, rows);
+    return planOf(groups, CategoryTurn::Upright, stride,
+                  widestCut(groups, rows, CategoryTurn::Upright, stride, texts));
+}
+
+CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
+                                   const CategoryLabelPlan& plan, CategoryTexts& texts,
+                                   const TextMetrics& metrics) {
+    CategoryLabels labels;
+    labels.leftOut = std::max<std::int64_t>(rows, 0);
+    if (rows <= 0 || !(plan.height > 0) || !(band.right > band.left) ||
+        !(band.maxHeight >= kGap + metrics.lineHeight())) {
+        return labels;
+    }
+    const Groups groups{band, (band.right - band.left) / static_cast<double>(rows),
+                        metrics.lineHeight()};
+    for (std::int64_t row = 0; row < rows; row += plan.stride) {
+        const QString& whole = texts.text(row);
+        const double room = groups.room(plan.turn, row, band.maxHeight);
+        const QString text = fitText(whole, room, metrics);
+        if (text.isEmpty() && !whole.isEmpty()) {
+            continue;
+        }
+        --labels.leftOut;
         if (text.isEmpty()) {
             continue;
         }
-        const double textWidth = metrics.width(text);
-        boxes.push_back({QRectF(center - textWidth / 2, top, textWidth, height), text,
-                         Qt::AlignHCenter | Qt::AlignTop});
+        TextBox label = labelBox(groups, plan.turn, groups.center(row), metrics.width(text));
+        label.text = text;
+        label.row = static_cast<int>(row);
+        labels.boxes.push_back(std::move(label));
     }
-    return boxes;
+    return labels;
 }
 
 }  // namespace ChartLib

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "chartlib/layout/chart_geometry.h"
@@ -9,23 +12,71 @@
 
 namespace ChartLib {
 
-// Which categories carry a label: the categories are cut into slots of `stride` neighbours, each
-// slot at least `minSlotWidth` wide (or one category when categories are that wide), and the middle
-// category of each slot is labelled within the slot.
-struct CategoryLabelPlan {
-    std::int64_t stride = 1;
-    std::int64_t slots = 0;
+// Category label texts and their widths, each row read and measured at most once, so that
+// weighing several ways of placing the labels costs no more than the labels looked at.
+class CategoryTexts {
+public:
+    // `label(row)` gives the text as drawn (see displayText).
+    CategoryTexts(std::function<QString(std::int64_t)> label, const TextMetrics& metrics)
+        : label_(std::move(label)), metrics_(metrics) {}
+
+    const QString& text(std::int64_t row) { return entry(row).text; }
+    double width(std::int64_t row) { return entry(row).width; }
+
+private:
+    struct Entry {
+        QString text;
+        double width = 0;
+    };
+    const Entry& entry(std::int64_t row);
+
+    std::function<QString(std::int64_t)> label_;
+    const TextMetrics& metrics_;
+    std::unordered_map<std::int64_t, Entry> entries_;
 };
 
-// The plan for `rows` categories over `plotWidth` pixels; no slots when either is not positive.
-CategoryLabelPlan planCategoryLabels(std::int64_t rows, double plotWidth, double minSlotWidth);
+// How the labels under the groups run: level, turned 45° or upright, both reading upward.
+enum class CategoryTurn { Level, Slanted, Upright };
 
-// Label boxes under `rows` categories spread evenly over [left, right], in a line from `top`:
-// one per slot, centred under its category, fitted (elided) to its slot less a gap, so no two
-// ever touch and none leaves [left, right]. `label(row)` is read only for labelled rows, so
-// cost follows the labels shown, not the rows.
-std::vector<TextBox> placeCategoryLabels(std::int64_t rows, double left, double right, double top,
-                                         const std::function<QString(std::int64_t)>& label,
-                                         const TextMetrics& metrics);
+// Where the band under the plot may put labels.
+struct CategoryBand {
+    double left = 0;  // the plot's left: groups are spread over [left, right]
+    double right = 0;
+    double leftLimit = 0;  // how far left a slanted label may reach
+    double top = 0;        // the band's top, just under the plot
+    double maxHeight = 0;  // the most the band may take; longer labels are cut with "…"
+    double maxIndent = 0;  // how far the plot may move right to make room for slanted labels
+};
+
+// Which groups carry a label and how: every `stride`-th group from the first, turned by
+// `turn`, in a band `height` pixels tall (its gap under the plot included), with the plot's
+// left moved right by `indent` so that the first slanted labels stay whole.
+struct CategoryLabelPlan {
+    CategoryTurn turn = CategoryTurn::Level;
+    std::int64_t stride = 1;
+    double height = 0;  // 0: no labels (the band cannot hold a line)
+    double indent = 0;
+};
+
+// The plan for `rows` groups in `band`: level when every label fits under its own group;
+// else every label turned 45°, then 90° (one ending at its group's centre), when they do not
+// collide and each is whole in the band (slanted ones may ask for the plot to move right by
+// up to `band.maxIndent`); else, when not even upright labels fit side by side,
+// upright labels on every k-th group. Labels longer than the band allows are cut, in the way
+// that keeps most of them. Reads only labels that the candidate placements would show, so
+// cost follows the pixels, not the rows.
+CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band,
+                                     CategoryTexts& texts, const TextMetrics& metrics);
+
+struct CategoryLabels {
+    std::vector<TextBox> boxes;  // role Category, row set
+    std::int64_t leftOut = 0;    // groups without a drawn label
+};
+
+// The label boxes of `plan`, in a band `height` pixels tall from `band.top`: none touch,
+// none leaves the band or crosses left of `band.leftLimit`, none reaches above `band.top`.
+CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
+                                   const CategoryLabelPlan& plan, CategoryTexts& texts,
+                                   const TextMetrics& metrics);
 
 }  // namespace ChartLib

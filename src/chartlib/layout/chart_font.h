@@ -1,11 +1,22 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <QStringList>
 
 namespace ChartLib {
 
-// The one face of every chart text: "IPAPGothic" (fontconfig falls back where it is missing)
-// at 9 pt, given as a pixel size at 96 px per inch so that every device shows the same size.
+// Japanese Gothic faces Debian ships, best first: the proportional IPA face, then the other
+// proportional and fixed ones.
+QStringList japaneseGothicFaces();
+
+// The face of every chart text: the first of japaneseGothicFaces() that is installed, else
+// fontconfig's sans serif for Japanese (a face that has Japanese, when one is installed).
+// Latin and Japanese come from that one face. Looked up once per process.
+QString chartFontFamily();
+
+// The one font of every chart text: chartFontFamily() at 9 pt, given as a pixel size at 96 px
+// per inch so that every device shows the same size.
 QFont chartFont();
 
 // 9 pt at 96 px per inch.

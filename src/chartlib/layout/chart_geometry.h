@@ -5,7 +5,9 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
+#include <cstdint>
 #include <vector>
 
 #include "chartlib/layout/fill.h"
@@ -16,7 +18,9 @@ namespace ChartLib {
 // What a text on the chart is for; descriptions of the frame name texts by it.
 enum class TextRole { PieLabel, ValueTick, Category, Share, Legend, Note };
 
-// One line of text in its box; an empty text draws nothing.
+// One line of text in its box; an empty text draws nothing. The text is drawn in `box` and
+// clipped to it; then box and text are turned by `rotationDegrees` about the box's centre
+// (clockwise on screen, as QPainter::rotate: text that reads upward has a negative angle).
 struct TextBox {
     QRectF box;
     QString text;
@@ -24,12 +28,33 @@ struct TextBox {
     TextRole role = TextRole::Note;
     int series = -1;  // 0-based series of a share or legend text, else -1
     int row = -1;     // 0-based data row of a category text, else -1
+    double rotationDegrees = 0;
 };
+
+// The turn that takes a text's box to where it is drawn: the identity for level text.
+inline QTransform drawnTransform(const TextBox& text) {
+    if (text.rotationDegrees == 0) {
+        return QTransform();
+    }
+    const QPointF center = text.box.center();
+    return QTransform::fromTranslate(-center.x(), -center.y()) *
+           QTransform().rotate(text.rotationDegrees) *
+           QTransform::fromTranslate(center.x(), center.y());
+}
+
+// The drawn box's corners: the text's top left, top right, bottom right and bottom left.
+inline QPolygonF drawnCorners(const TextBox& text) {
+    const QRectF& box = text.box;
+    return drawnTransform(text).map(
+        QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}));
+}
 
 // A filled rectangle: a bar, a column envelope or a legend swatch.
 struct FilledRect {
     QRectF rect;
     Fill fill;
+    int series = -1;  // 0-based series of a bar or envelope (of an envelope that many series
+                      // share: the one whose colour it shows)
 };
 
 // A slice of a pie, in degrees clockwise from 12 o'clock.
@@ -43,8 +68,10 @@ struct LegendGeometry {
     QRectF frame;  // empty: no legend
     std::vector<FilledRect> swatches;
     std::vector<TextBox> labels;  // one per swatch
-    TextBox more;                 // "+N more" when entries were left out
+    TextBox more;                 // "+N more" when entries were left out; once the user scrolled,
+                                  // the entries' position ("21–52 of 1,000")
     int leftOut = 0;
+    int first = 0;  // the first entry listed: 0 until the user scrolls
 };
 
 struct BarGeometry {
@@ -53,7 +80,8 @@ struct BarGeometry {
     std::vector<QLineF> axisLines;  // value axis and the zero line
     std::vector<TextBox> valueLabels;
     std::vector<TextBox> categoryLabels;
-    std::vector<FilledRect> bars;  // in draw order
+    std::int64_t categoryLabelsLeftOut = 0;  // groups left without a label to make room
+    std::vector<FilledRect> bars;            // in draw order
 };
 
 struct PieLabel {

@@ -15,6 +15,9 @@ namespace ChartLib {
 namespace {
 
 constexpr double kMaxSide = 65536;
+// Category labels and the legend give up at most this much of the area's height and width.
+constexpr double kMaxBandShare = 0.35;
+constexpr double kMaxLegendShare = 0.35;
 
 QRectF sanitized(const QRectF& area) {
     const bool usable = std::isfinite(area.left()) && std::isfinite(area.top()) &&
@@ -36,10 +39,10 @@ QRectF contentOf(const QRectF& area) {
     return QRectF(left, top, std::floor(inner.right()) - left, std::floor(inner.bottom()) - top);
 }
 
-LegendSource legendSourceOf(const ChartModel& model) {
+LegendSource legendSourceOf(const ChartModel& model, int first) {
     return {model.seriesCount(),
             [&model](int series) { return displayText(model.seriesLabel(series), kMaxLabelUnits); },
-            [&model](int series) { return seriesFill(model, series); }};
+            [&model](int series) { return seriesFill(model, series); }, first};
 }
 
 }  // namespace
@@ -49,7 +52,8 @@ ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const Tex
 }
 
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
-                          const TextMetrics& metrics, const std::optional<ViewRange>& view) {
+                          const TextMetrics& metrics, int legendFirst,
+                          const std::optional<ViewRange>& view) {
     ChartGeometry geometry;
     geometry.backdrop = sanitized(area);
     geometry.type = model.chartType();
@@ -58,14 +62,18 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
         return geometry;
     }
     if (model.showLegend()) {
-        LegendPlacement placed = placeLegend(free, legendSourceOf(model), metrics);
+        LegendPlacement placed =
+            placeLegend(free, std::floor(kMaxLegendShare * geometry.backdrop.width()),
+                        legendSourceOf(model, legendFirst), metrics);
         geometry.legend = std::move(placed.legend);
         free = placed.rest;
     }
     if (geometry.type == ChartType::Pie2d) {
         geometry.pie = layoutPie(model, values.pie, free, geometry.backdrop, metrics);
     } else {
-        geometry.bar = layoutBars(model, values.bar, free, metrics, view);
+        geometry.bar =
+            layoutBars(model, values.bar, free,
+                       std::floor(kMaxBandShare * geometry.backdrop.height()), metrics, view);
     }
     return geometry;
 }

@@ -18,11 +18,12 @@ class ChartModel;
 // model and measures text, draws nothing. Any area is accepted: a non-finite or negative one
 // counts as empty, a huge one is held to 65,536 pixels a side.
 // `values` is what scanChartValues gave for `model` (the one pass over the values, made once
-// per data); the overload without it makes that pass itself.
+// per data); the overload without it makes that pass itself. `legendFirst` is the first legend
+// entry listed once the user scrolled the legend (0: the picture every export draws).
 // `view`: the groups a bar chart shows (held to its groups; none: every group). The legend
 // stays the same; a pie ignores it.
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
-                          const TextMetrics& metrics,
+                          const TextMetrics& metrics, int legendFirst = 0,
                           const std::optional<ViewRange>& view = std::nullopt);
 ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const TextMetrics& metrics);
 

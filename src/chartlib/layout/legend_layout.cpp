@@ -10,31 +10,11 @@ namespace ChartLib {
 
 namespace {
 
-constexpr double kMaxWidthShare = 0.4;
-
-struct LegendRows {
-    int shown = 0;
-    int leftOut = 0;
-    bool fits = false;
-};
-
-LegendRows countRows(int count, double height, double pitch) {
-    const double usable = height - 2 * kLegendPadding;
-    const int lines = usable > 0 ? static_cast<int>(std::min(usable / pitch, 1e9)) : 0;
-    if (count <= 0 || lines < 1) {
-        return {};
-    }
-    if (count <= lines) {
-        return {count, 0, true};
-    }
-    return {lines - 1, count - (lines - 1), true};
-}
-
 // Fixed sizes of one legend line.
 struct LineSizes {
     double pitch;     // line to line
     double swatch;    // side of the square swatch
-    double textLeft;  // from the frame's left edge to the label
+    double textLeft;  // from a column's left edge to its labels
 };
 
 LineSizes lineSizesFor(const TextMetrics& metrics) {
@@ -42,60 +22,133 @@ LineSizes lineSizesFor(const TextMetrics& metrics) {
     return {metrics.lineHeight() + 2, swatch, kLegendPadding + swatch + kGap};
 }
 
-// The frame's width: the widest shown text, as far as `maxWidth` allows.
-double legendWidth(const std::vector<QString>& texts, const QString& more, const LineSizes& sizes,
-                   double maxWidth, const TextMetrics& metrics) {
-    double content = kLegendPadding + metrics.width(more);
-    for (const QString& text : texts) {
-        content = std::max(content, sizes.textLeft + metrics.width(text));
-    }
-    return std::min(maxWidth, std::ceil(content + kLegendPadding));
+// A column of entries [first, first + count) and its width.
+struct Column {
+    int first = 0;
+    int count = 0;
+    double width = 0;
+    std::vector<QString> texts;
+};
+
+// The lines of one column that fit in `height`.
+int linesIn(double height, double pitch) {
+    const double usable = height - 2 * kLegendPadding;
+    return usable > 0 ? static_cast<int>(std::min(usable / pitch, 1e6)) : 0;
 }
 
-void addEntries(LegendGeometry& legend, const std::vector<QString>& texts,
+// Columns of `lines` entries from `first`, as many as fit whole in `maxWidth` (the first one
+// cut to it when it alone is wider).
+std::vector<Column> fillColumns(const LegendSource& source, int first, int lines, double maxWidth,
+                                const LineSizes& sizes, const TextMetrics& metrics) {
+    std::vector<Column> columns;
+    double used = 0;
+    for (int next = first; next < source.count;) {
+        Column column{next, std::min(lines, source.count - next), 0, {}};
+        double widest = 0;
+        for (int i = 0; i < column.count; ++i) {
+            column.texts.push_back(source.label(next + i));
+            widest = std::max(widest, metrics.width(column.texts.back()));
+        }
+        column.width = std::ceil(sizes.textLeft + widest + kLegendPadding);
+        if (used + column.width > maxWidth) {
+            if (!columns.empty()) {
+                break;
+            }
+            column.width = maxWidth;
+        }
+        used += column.width;
+        next += column.count;
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+void addEntries(LegendGeometry& legend, const Column& column, double left,
                 const LegendSource& source, const LineSizes& sizes, const TextMetrics& metrics) {
-    const QRectF& frame = legend.frame;
-    const double textWidth = frame.width() - sizes.textLeft - kLegendPadding;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double top = frame.top() + kLegendPadding + static_cast<double>(i) * sizes.pitch;
+    const double textWidth = column.width - sizes.textLeft - kLegendPadding;
+    for (int i = 0; i < column.count; ++i) {
+        const double top = legend.frame.top() + kLegendPadding + i * sizes.pitch;
         const double swatchTop = top + std::round((sizes.pitch - sizes.swatch) / 2);
+        const int entry = column.first + i;
         legend.swatches.push_back(
-            {QRectF(frame.left() + kLegendPadding, swatchTop, sizes.swatch, sizes.swatch),
-             source.fill(static_cast<int>(i))});
-        legend.labels.push_back({QRectF(frame.left() + sizes.textLeft, top, textWidth, sizes.pitch),
-                                 fitText(texts[i], textWidth, metrics)});
+            {QRectF(left + kLegendPadding, swatchTop, sizes.swatch, sizes.swatch),
+             source.fill(entry)});
+        TextBox label{QRectF(left + sizes.textLeft, top, textWidth, sizes.pitch),
+                      fitText(column.texts[std::size_t(i)], textWidth, metrics)};
+        label.role = TextRole::Legend;
+        label.series = entry;
+        legend.labels.push_back(std::move(label));
     }
 }
 
 }  // namespace
 
-LegendPlacement placeLegend(const QRectF& free, const LegendSource& source,
+LegendPlacement placeLegend(const QRectF& free, double maxWidth, const LegendSource& source,
                             const TextMetrics& metrics) {
     const LineSizes sizes = lineSizesFor(metrics);
-    const double maxWidth = std::floor(free.width() * kMaxWidthShare);
-    const LegendRows rows = countRows(source.count, free.height(), sizes.pitch);
-    if (!rows.fits || maxWidth < sizes.textLeft + kLegendPadding + metrics.lineHeight()) {
+    const int first = std::clamp(source.firstEntry, 0, std::max(source.count, 0));
+    const int lines = linesIn(free.height(), sizes.pitch);
+    maxWidth = std::floor(std::min(maxWidth, free.width()));
+    if (first >= source.count || lines < 1 ||
+        !(maxWidth >= sizes.textLeft + kLegendPadding + metrics.lineHeight())) {
         return {{}, free};
     }
-    std::vector<QString> texts;
-    texts.reserve(static_cast<std::size_t>(rows.shown));
-    for (int i = 0; i < rows.shown; ++i) {
-        texts.push_back(source.label(i));
+    std::vector<Column> columns = fillColumns(source, first, lines, maxWidth, sizes, metrics);
+    const bool scrolled = first > 0;
+    // A scrolled legend of several columns says where it stands on a line of its own under
+    // them all: the position is wider than a count and would be cut in one column.
+    const bool positionLine = scrolled && columns.size() > 1 && lines > 1;
+    if (positionLine) {
+        columns = fillColumns(source, first, lines - 1, maxWidth, sizes, metrics);
     }
-    const QString more = rows.leftOut > 0 ? moreText(rows.leftOut) : QString();
-    const double width = legendWidth(texts, more, sizes, maxWidth, metrics);
-    const int lines = rows.shown + (rows.leftOut > 0 ? 1 : 0);
-    const double height = lines * sizes.pitch + 2 * kLegendPadding;
+    int after = source.count - (columns.back().first + columns.back().count);
+    // Otherwise the last line of the last column says how many entries follow, or, once the
+    // user scrolled the legend, where the listed entries stand among all.
+    if (!positionLine && (after > 0 || (scrolled && columns.back().count == lines))) {
+        ++after;
+        --columns.back().count;
+    }
+    const bool noteLine = after > 0 || scrolled;
+    int shown = 0;
+    for (const Column& column : columns) {
+        shown += column.count;
+    }
+    QString more;
+    if (noteLine) {
+        more = scrolled ? positionText(first + 1, first + shown, source.count) : moreText(after);
+    }
+    if (noteLine && !positionLine) {
+        double others = 0;
+        for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
+            others += columns[i].width;
+        }
+        const double wanted = std::ceil(2 * kLegendPadding + metrics.width(more));
+        columns.back().width = std::min(std::max(columns.back().width, wanted), maxWidth - others);
+    }
+    const int usedLines = positionLine || columns.size() > 1 ? lines : shown + (noteLine ? 1 : 0);
+    double width = 0;
+    for (const Column& column : columns) {
+        width += column.width;
+    }
+    const double moreWidth = (positionLine ? width : columns.back().width) - 2 * kLegendPadding;
+    const double height = usedLines * sizes.pitch + 2 * kLegendPadding;
 
     LegendGeometry legend;
     legend.frame =
         QRectF(free.right() - width, std::round(free.center().y() - height / 2), width, height);
-    legend.leftOut = rows.leftOut;
-    addEntries(legend, texts, source, sizes, metrics);
-    if (rows.leftOut > 0) {
-        const double moreWidth = width - 2 * kLegendPadding;
-        const double top = legend.frame.bottom() - kLegendPadding - sizes.pitch;
-        legend.more = {QRectF(legend.frame.left() + kLegendPadding, top, moreWidth, sizes.pitch),
+    legend.leftOut = source.count - shown;
+    legend.first = first;
+    double left = legend.frame.left();
+    for (const Column& column : columns) {
+        addEntries(legend, column, left, source, sizes, metrics);
+        left += column.width;
+    }
+    if (noteLine) {
+        const Column& last = columns.back();
+        const int line = positionLine ? lines - 1 : last.count;
+        const double noteLeft = positionLine ? legend.frame.left() : left - last.width;
+        const double top = legend.frame.top() + kLegendPadding + line * sizes.pitch;
+        legend.more = {QRectF(noteLeft + kLegendPadding, top, moreWidth, sizes.pitch),
                        fitText(more, moreWidth, metrics)};
     }
     QRectF rest = free;

@@ -15,6 +15,7 @@ struct LegendSource {
     int count = 0;
     std::function<QString(int)> label;  // the text as drawn (see displayText)
     std::function<Fill(int)> fill;
+    int firstEntry = 0;  // the first entry listed, for a legend scrolled down
 };
 
 struct LegendPlacement {
@@ -22,11 +23,14 @@ struct LegendPlacement {
     QRectF rest;  // what is left of the free rectangle, to the legend's left
 };
 
-// Places the legend at the right of `free`, vertically centred, at most 40 % of its width:
-// one entry per line (swatch, then label), as many as fit from the first; the others are left
-// out and counted on a last "+N more" line. Cost and memory follow the lines shown. With no
-// entries, or no room for a single line, there is no legend and `rest` is `free`.
-LegendPlacement placeLegend(const QRectF& free, const LegendSource& source,
+// Places the legend at the right of `free`, vertically centred, at most `maxWidth` wide: one
+// entry per line (swatch, then label), from `firstEntry` on, flowing top to bottom into as
+// many columns as fit, each column as wide as its widest entry (only a single column too wide
+// for `maxWidth` has its labels cut with "…"). When entries are left after the last column,
+// its last line says how many ("+N more"). `leftOut` counts every entry not listed, those
+// before `firstEntry` too. Cost and memory follow the lines shown. With no entries, or no
+// room for a single line, there is no legend and `rest` is `free`.
+LegendPlacement placeLegend(const QRectF& free, double maxWidth, const LegendSource& source,
                             const TextMetrics& metrics);
 
 }  // namespace ChartLib

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chartlib/layout/category_labels.h"
 #include "chartlib/layout/spacing.h"
 
 namespace ChartLib {
 
 namespace {
-
-double categoryStripHeight(const TextMetrics& metrics) {
-    return std::ceil(kGap + metrics.lineHeight());
-}
 
 double plotTopInset(const TextMetrics& metrics) {
     return std::ceil(metrics.lineHeight() / 2);
@@ -20,21 +15,23 @@ double plotTopInset(const TextMetrics& metrics) {
 
 }  // namespace
 
-PlotSpan plotSpanFor(const QRectF& free, const TextMetrics& metrics) {
-    const double top = free.top() + plotTopInset(metrics);
-    return {top, std::max(top, free.bottom() - categoryStripHeight(metrics))};
+double levelBandHeight(const TextMetrics& metrics) {
+    return std::ceil(kGap + metrics.lineHeight());
 }
 
-CategoryAxisPlacement placeCategoryAxis(const QRectF& free, std::int64_t rows,
-                                        const std::function<QString(std::int64_t)>& label,
-                                        const TextMetrics& metrics) {
-    const double height = std::min(categoryStripHeight(metrics), std::max(free.height(), 0.0));
+PlotSpan plotSpanFor(const QRectF& free, double bandHeight, const TextMetrics& metrics) {
+    const double top = free.top() + plotTopInset(metrics);
+    return {top, std::max(top, free.bottom() - bandHeight)};
+}
+
+CategoryAxisPlacement placeCategoryAxis(const QRectF& free, double leftLimit, double bandHeight,
+                                        std::int64_t rows, const CategoryLabelPlan& plan,
+                                        CategoryTexts& texts, const TextMetrics& metrics) {
+    const double height = std::clamp(bandHeight, 0.0, std::max(free.height(), 0.0));
     CategoryAxisPlacement placement;
     placement.strip = QRectF(free.left(), free.bottom() - height, free.width(), height);
-    if (height >= categoryStripHeight(metrics)) {
-        placement.labels = placeCategoryLabels(rows, free.left(), free.right(),
-                                               placement.strip.top() + kGap, label, metrics);
-    }
+    const CategoryBand band{free.left(), free.right(), leftLimit, placement.strip.top(), height};
+    placement.labels = placeCategoryLabels(rows, band, plan, texts, metrics);
     placement.rest = free;
     placement.rest.setBottom(placement.strip.top());
     return placement;

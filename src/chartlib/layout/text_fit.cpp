@@ -1,5 +1,7 @@
 #include "chartlib/layout/text_fit.h"
 
+#include "chartlib/format/number_format.h"
+
 namespace ChartLib {
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,12 @@ QString fitText(const QString& text, double maxWidth, const TextMetrics& metrics
 
 QString moreText(long long leftOut) {
     return u"+%1 more"_s.arg(leftOut);
+}
+
+QString positionText(long long first, long long last, long long count) {
+    static const NumberFormat grouped = parseNumberFormat(u"#,##0"_s);
+    const auto text = [](long long n) { return formatNumber(static_cast<double>(n), grouped); };
+    return u"%1–%2 of %3"_s.arg(text(first), text(last), text(count));
 }
 
 }  // namespace ChartLib

@@ -13,4 +13,7 @@ QString fitText(const QString& text, double maxWidth, const TextMetrics& metrics
 // "+N more": the note shown where N items were left out.
 QString moreText(long long leftOut);
 
+// "21–52 of 1,000": where items first..last (counted from 1) stand among `count`.
+QString positionText(long long first, long long last, long long count);
+
 }  // namespace ChartLib

@@ -66,7 +66,7 @@ ValueAxisPlacement placeValueAxis(const QRectF& free, const TickScale& ticks,
         const QString text = fitText(texts[k], stripWidth - kGap, metrics);
         if (!text.isEmpty()) {
             axis.labels.push_back({QRectF(free.left(), y - line / 2, stripWidth - kGap, line), text,
-                                   Qt::AlignRight | Qt::AlignVCenter});
+                                   Qt::AlignRight | Qt::AlignVCenter, TextRole::ValueTick});
         }
     }
     QRectF rest = free;

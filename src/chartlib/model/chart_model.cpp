@@ -61,7 +61,8 @@ Rgb automaticFill(int series) {
 void ChartModel::setChartData(DataArray&& data) {
     // Everything that can fail happens before the model changes.
     const GridShape shape = readGridShape(data);
-    std::vector<SeriesStyle> series(std::size_t(shape.series), SeriesStyle{});
+    SeriesStyles series;
+    series.reset(std::size_t(shape.series));
     data_ = std::move(data);
     shape_ = shape;
     series_ = std::move(series);
@@ -138,66 +139,105 @@ const SeriesStyle& ChartModel::seriesStyle(int series) const {
     return series_[std::size_t(series)];
 }
 
+namespace {
+
+// What a series setter changes, to name the change together with its value.
+enum StyleChange : std::uint32_t {
+    kFill = 1,
+    kFillReset,
+    kBrushStyle,
+    kPatternIndex,
+    kPatternColor,
+    kPatternColorReset,
+    kLocation,
+    kComponent,
+    kPercentFormat,
+};
+
+std::uint32_t packRgb(Rgb color) {
+    return std::uint32_t(color.red) | std::uint32_t(color.green) << 8 |
+           std::uint32_t(color.blue) << 16;
+}
+
+}  // namespace
+
+// Every series setting is written through here.
+template <class Change>
+void ChartModel::changeStyle(int series, std::uint32_t which, std::uint32_t value,
+                             Change&& change) {
+    checkSeries(series);
+    ++revision_;
+    series_.change(std::size_t(series), std::uint64_t(which) << 32 | value, change);
+}
+
 Rgb ChartModel::fillColor(int series) const {
     const SeriesStyle& style = seriesStyle(series);
     return (style.setMask & kFillSet) ? style.fill : automaticFill(series);
 }
 
 void ChartModel::setFillColor(int series, Rgb color) {
-    SeriesStyle& target = style(series);
-    target.fill = color;
-    target.setMask |= kFillSet;
+    changeStyle(series, kFill, packRgb(color), [&](SeriesStyle& target) {
+        target.fill = color;
+        target.setMask |= kFillSet;
+    });
 }
 
 void ChartModel::resetFillColor(int series) {
-    SeriesStyle& target = style(series);
-    target.fill = SeriesStyle{}.fill;
-    target.setMask &= ~kFillSet;
+    changeStyle(series, kFillReset, 0, [&](SeriesStyle& target) {
+        target.fill = SeriesStyle{}.fill;
+        target.setMask &= ~kFillSet;
+    });
 }
 
 void ChartModel::setBrushStyle(int series, BrushStyle brushStyle) {
     checkSeries(series);
     checkRange("brush style", codeOf(brushStyle), codeOf(BrushStyle::Null),
                codeOf(BrushStyle::Pattern));
-    SeriesStyle& target = style(series);
-    target.brushStyle = brushStyle;
-    target.setMask |= kStyleSet;
+    changeStyle(series, kBrushStyle, std::uint32_t(codeOf(brushStyle)), [&](SeriesStyle& target) {
+        target.brushStyle = brushStyle;
+        target.setMask |= kStyleSet;
+    });
 }
 
 void ChartModel::setPatternIndex(int series, int index) {
     checkSeries(series);
     checkRange("pattern code", index, 0, kPatternCodeCount - 1);
-    SeriesStyle& target = style(series);
-    target.patternIndex = std::uint8_t(index);
-    target.setMask |= kIndexSet;
+    changeStyle(series, kPatternIndex, std::uint32_t(index), [&](SeriesStyle& target) {
+        target.patternIndex = std::uint8_t(index);
+        target.setMask |= kIndexSet;
+    });
 }
 
 void ChartModel::setPatternColor(int series, Rgb color) {
-    SeriesStyle& target = style(series);
-    target.patternColor = color;
-    target.setMask |= kPatternColorSet;
+    changeStyle(series, kPatternColor, packRgb(color), [&](SeriesStyle& target) {
+        target.patternColor = color;
+        target.setMask |= kPatternColorSet;
+    });
 }
 
 void ChartModel::resetPatternColor(int series) {
-    SeriesStyle& target = style(series);
-    target.patternColor = SeriesStyle{}.patternColor;
-    target.setMask &= ~kPatternColorSet;
+    changeStyle(series, kPatternColorReset, 0, [&](SeriesStyle& target) {
+        target.patternColor = SeriesStyle{}.patternColor;
+        target.setMask &= ~kPatternColorSet;
+    });
 }
 
 void ChartModel::setLabelLocation(int series, LabelLocation location) {
     checkSeries(series);
     checkRange("label location", codeOf(location), 0, kLabelLocationMax);
-    SeriesStyle& target = style(series);
-    target.labelLocation = location;
-    target.setMask |= kLocationSet;
+    changeStyle(series, kLocation, std::uint32_t(codeOf(location)), [&](SeriesStyle& target) {
+        target.labelLocation = location;
+        target.setMask |= kLocationSet;
+    });
 }
 
 void ChartModel::setLabelComponent(int series, LabelComponent components) {
     checkSeries(series);
     checkRange("label component", codeOf(components), 0, kLabelComponentMax);
-    SeriesStyle& target = style(series);
-    target.labelComponent = components;
-    target.setMask |= kComponentSet;
+    changeStyle(series, kComponent, std::uint32_t(codeOf(components)), [&](SeriesStyle& target) {
+        target.labelComponent = components;
+        target.setMask |= kComponentSet;
+    });
 }
 
 void ChartModel::setPercentFormat(int series, const QString& format) {
@@ -217,19 +257,14 @@ void ChartModel::setPercentFormat(int series, const QString& format) {
         }
     }
     lastFormatId_ = id;
-    SeriesStyle& target = style(series);
-    target.percentFormatId = id;
-    target.setMask |= kPercentFormatSet;
+    changeStyle(series, kPercentFormat, id, [&](SeriesStyle& target) {
+        target.percentFormatId = id;
+        target.setMask |= kPercentFormatSet;
+    });
 }
 
 const QString& ChartModel::percentFormat(int series) const {
     return formatTexts_[seriesStyle(series).percentFormatId];
-}
-
-SeriesStyle& ChartModel::style(int series) {
-    checkSeries(series);
-    ++revision_;  // every series setting is written through here
-    return series_[std::size_t(series)];
 }
 
 }  // namespace ChartLib

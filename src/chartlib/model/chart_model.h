@@ -11,6 +11,7 @@
 #include "chartlib/chart_error.h"
 #include "chartlib/data/data_array.h"
 #include "chartlib/model/series_style.h"
+#include "chartlib/model/series_styles.h"
 
 namespace ChartLib {
 
@@ -97,11 +98,14 @@ private:
         checkRange("series", std::int64_t{series} + 1, 1, shape_.series);
     }
     void checkRow(int row) const { checkRange("row", std::int64_t{row} + 1, 1, shape_.rows); }
-    SeriesStyle& style(int series);
+    // Checks `series`, counts the change, and applies `change` (named by which setting it
+    // makes and its value) to the settings of `series`.
+    template <class Change>
+    void changeStyle(int series, std::uint32_t which, std::uint32_t value, Change&& change);
 
     DataArray data_;
     GridShape shape_;
-    std::vector<SeriesStyle> series_;
+    SeriesStyles series_;
     std::unordered_map<int, QString> rowLabels_;
     std::unordered_map<int, QString> seriesLabels_;
     std::vector<QString> formatTexts_{QString()};  // interned, id 0 = ""

@@ -36,6 +36,7 @@ struct SeriesStyle {
     LabelComponent labelComponent = LabelComponent::Value;
     std::uint8_t setMask = 0;
     std::uint32_t percentFormatId = 0;  // into ChartModel's format texts; 0 = ""
+    friend bool operator==(const SeriesStyle&, const SeriesStyle&) = default;
 };
 static_assert(sizeof(SeriesStyle) <= 16, "a million-series pie keeps its settings in 16 MB");
 

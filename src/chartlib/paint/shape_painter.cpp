@@ -67,9 +67,23 @@ void ShapePainter::fillSmoothHatched(const QPainterPath& path, const Fill& fill)
 }
 
 void ShapePainter::drawText(const TextBox& text) {
-    if (!text.text.isEmpty()) {
-        painter_.drawText(text.box, static_cast<int>(text.align) | Qt::TextSingleLine, text.text);
+    if (text.text.isEmpty()) {
+        return;
     }
+    const int flags = static_cast<int>(text.align) | Qt::TextSingleLine;
+    if (text.rotationDegrees == 0) {
+        // Marks stacked high above their base, or drawn past its advance, stay in the box.
+        painter_.setClipRect(text.box);
+        painter_.drawText(text.box, flags, text.text);
+        painter_.setClipping(false);
+        return;
+    }
+    const QTransform before = painter_.transform();
+    painter_.setTransform(drawnTransform(text), true);
+    painter_.setClipRect(text.box);
+    painter_.drawText(text.box, flags, text.text);
+    painter_.setClipping(false);
+    painter_.setTransform(before);
 }
 
 void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush) {

@@ -21,7 +21,7 @@ public:
     // A slice of the circle around `center`, degrees clockwise from 12 o'clock. Its hatch is
     // drawn hard even when antialiasing is on.
     void fillSlice(const QPointF& center, double radius, const FilledSlice& slice);
-    // One line of text in its box; nothing for an empty text.
+    // One line of text in its box, turned with it and clipped to it; nothing for an empty text.
     void drawText(const TextBox& text);
 
 private:

@@ -47,23 +47,27 @@ TEST(PlaceValueAxis, LabelsInTheStripAndTheRestToItsRight) {
 
 TEST(PlotArea, CategoryStripBelowAndPlotMatchesTheSpan) {
     const FakeTextMetrics metrics;
-    const PlotSpan span = plotSpanFor(kFree, metrics);
-    const CategoryAxisPlacement axis = placeCategoryAxis(
-        kFree, 3, [](std::int64_t row) { return QString::number(row); }, metrics);
+    const double band = levelBandHeight(metrics);
+    const PlotSpan span = plotSpanFor(kFree, band, metrics);
+    CategoryTexts texts([](std::int64_t row) { return QString::number(row); }, metrics);
+    const CategoryLabelPlan plan = planCategoryLabels(
+        3, {kFree.left(), kFree.right(), kFree.left(), 0, 100, 0}, texts, metrics);
+    const CategoryAxisPlacement axis =
+        placeCategoryAxis(kFree, kFree.left(), band, 3, plan, texts, metrics);
     const QRectF plot = placePlot(axis.rest, metrics);
     EXPECT_EQ(axis.strip.bottom(), kFree.bottom());
     EXPECT_EQ(plot.bottom(), axis.strip.top());
     EXPECT_EQ(plot.top(), span.top);
     EXPECT_EQ(plot.bottom(), span.bottom);
-    ASSERT_EQ(axis.labels.size(), 3u);
-    for (const TextBox& label : axis.labels) {
+    ASSERT_EQ(axis.labels.boxes.size(), 3u);
+    for (const TextBox& label : axis.labels.boxes) {
         EXPECT_TRUE(axis.strip.contains(label.box));
     }
 }
 
 TEST(BarLayout, BarsStandOnZeroInRowThenSeriesOrder) {
     const ChartModel model = testing::barModel({{1000, 2000}, {-500, std::nullopt}, {kNaN, kInf}});
-    const BarGeometry bars = layoutBars(model, scanBarValues(model), kFree, FakeTextMetrics());
+    const BarGeometry bars = layoutBars(model, scanBarValues(model), kFree, 140, FakeTextMetrics());
     ASSERT_EQ(bars.bars.size(), 3u);
     const QRectF& first = bars.bars[0].rect;
     const QRectF& second = bars.bars[1].rect;
@@ -85,7 +89,7 @@ TEST(BarLayout, BarsStandOnZeroInRowThenSeriesOrder) {
 
 TEST(BarLayout, ValueAxisShowsWholeStepsForSmallValues) {
     const ChartModel model = testing::barModel({{0.2}, {1.4}, {2.9}});
-    const BarGeometry bars = layoutBars(model, scanBarValues(model), kFree, FakeTextMetrics());
+    const BarGeometry bars = layoutBars(model, scanBarValues(model), kFree, 140, FakeTextMetrics());
     QStringList texts;
     for (const TextBox& label : bars.valueLabels) {
         texts << label.text;
@@ -99,7 +103,7 @@ TEST(BarLayout, MillionRowsBecomeOneMarkPerPixelColumnAndSeries) {
         return series == 0 ? double(row % 1000) : -double(row % 777);
     });
     const BarGeometry bars =
-        layoutBars(model, scanBarValues(model), QRectF(0, 0, 779, 530), FakeTextMetrics());
+        layoutBars(model, scanBarValues(model), QRectF(0, 0, 779, 530), 185, FakeTextMetrics());
     const auto columns = static_cast<std::size_t>(bars.plot.width());
     EXPECT_LE(bars.bars.size(), 2 * columns);
     EXPECT_GE(bars.bars.size(), 2 * columns - 2);
@@ -107,7 +111,8 @@ TEST(BarLayout, MillionRowsBecomeOneMarkPerPixelColumnAndSeries) {
         EXPECT_EQ(bar.rect.width(), 1);
         EXPECT_TRUE(bars.plot.contains(bar.rect));
     }
-    EXPECT_LE(bars.categoryLabels.size(), columns / 60 + 1);
+    // Upright labels, a line and a gap apart.
+    EXPECT_LE(bars.categoryLabels.size(), columns / 19 + 1);
 }
 
 TEST(BarMarks, ManySeriesShareOneEnvelopePerColumn) {

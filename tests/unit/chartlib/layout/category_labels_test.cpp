@@ -3,73 +3,115 @@
 #include <gtest/gtest.h>
 
 #include "fake_text_metrics.h"
+#include "test_models.h"
 
 namespace ChartLib {
 namespace {
 
 using testing::FakeTextMetrics;
 
-struct Case {
+// Units of a label: "L" then digits, padded with "x" to `units` code units.
+QString labelOf(std::int64_t row, int units) {
+    QString text = QStringLiteral("L%1").arg(row);
+    return text.leftJustified(units, QChar(u'x'));
+}
+
+struct PlanCase {
     const char* name;
     std::int64_t rows;
+    int units;        // per label, 7 px each
+    double leftRoom;  // from the band's left limit to the plot
     double width;
-    const char* label;
+    double maxHeight;
+    CategoryTurn turn;
+    std::int64_t stride;
+    bool whole;
 };
 
-TEST(CategoryLabels, NeverCollideAndOnlyShownLabelsAreRead) {
-    const Case cases[] = {
-        {"one row", 1, 700, " Only"},
-        {"ten rows of short labels", 10, 700, " Jan"},
-        {"ten rows of long labels", 10, 700, " A label far too long for its slot"},
-        {"a thousand rows", 1000, 700, " 12345"},
-        {"a million rows", 1000000, 779, " record label"},
-        {"narrow plot", 1000, 30, " x"},
-        {"two billion rows", 2000000000, 779, " y"},
+// Lines are 15 px, the gap 4 px: slanted labels need groups of 27 px, upright ones 19 px.
+TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
+    const PlanCase cases[] = {
+        {"short labels lie level", 10, 5, 100, 700, 150, CategoryTurn::Level, 1, true},
+        {"longer ones slant", 10, 12, 100, 700, 150, CategoryTurn::Slanted, 1, true},
+        {"narrow groups stand upright", 30, 12, 100, 700, 150, CategoryTurn::Upright, 1, true},
+        {"no room on the left to slant", 10, 14, 0, 700, 150, CategoryTurn::Upright, 1, true},
+        {"crowded groups: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 4, true},
+        {"a million groups", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 34018, true},
+        {"too long for any band: slanted, cut", 10, 60, 100, 700, 150, CategoryTurn::Slanted, 1,
+         false},
+        {"one group", 1, 60, 100, 700, 150, CategoryTurn::Level, 1, true},
     };
     const FakeTextMetrics metrics;
-    for (const Case& c : cases) {
+    for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const double left = 50;
-        const double right = left + c.width;
         std::int64_t reads = 0;
-        std::int64_t lastRow = -1;
-        const auto boxes = placeCategoryLabels(
-            c.rows, left, right, 400,
+        CategoryTexts texts(
             [&](std::int64_t row) {
                 ++reads;
-                EXPECT_GT(row, lastRow);
                 EXPECT_LT(row, c.rows);
-                lastRow = row;
-                return QString::fromLatin1(c.label);
+                return labelOf(row, c.units);
             },
             metrics);
-        const auto slots = planCategoryLabels(c.rows, c.width, 4 * metrics.lineHeight()).slots;
-        EXPECT_LE(reads, slots);
-        EXPECT_LE(reads, static_cast<std::int64_t>(c.width / (4 * metrics.lineHeight())) + 1);
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_GE(boxes[i].box.left(), left);
-            EXPECT_LE(boxes[i].box.right(), right);
-            EXPECT_FALSE(boxes[i].text.isEmpty());
-            EXPECT_LE(metrics.width(boxes[i].text), boxes[i].box.width());
+        const CategoryBand band{c.leftRoom, c.leftRoom + c.width, 0, 400, c.maxHeight, 0};
+        const CategoryLabelPlan plan = planCategoryLabels(c.rows, band, texts, metrics);
+        EXPECT_EQ(plan.turn, c.turn);
+        EXPECT_EQ(plan.stride, c.stride);
+        EXPECT_LE(plan.height, c.maxHeight);
+        const CategoryLabels labels = placeCategoryLabels(
+            c.rows, {band.left, band.right, band.leftLimit, band.top, plan.height, 0}, plan, texts,
+            metrics);
+        // Cost follows the pixels: no label is read that no placement would show.
+        EXPECT_LE(reads, static_cast<std::int64_t>(c.width / 4) + 1);
+        EXPECT_EQ(labels.boxes.size() + std::size_t(labels.leftOut), std::size_t(c.rows));
+        for (std::size_t i = 0; i < labels.boxes.size(); ++i) {
+            const TextBox& label = labels.boxes[i];
+            EXPECT_EQ(label.row, static_cast<std::int64_t>(i) * c.stride);
+            EXPECT_EQ(label.text == labelOf(label.row, c.units), c.whole) << label.row;
+            EXPECT_LE(metrics.width(label.text), label.box.width());
+            const QRectF drawn = drawnCorners(label).boundingRect();
+            EXPECT_GE(drawn.left(), band.leftLimit - 1e-9);
+            EXPECT_LE(drawn.right(), band.right + 1e-9);
+            EXPECT_GE(drawn.top(), band.top + 4 - 1e-9);
+            EXPECT_LE(drawn.bottom(), band.top + plan.height + 1e-9);
             if (i > 0) {
-                EXPECT_LE(boxes[i - 1].box.right(), boxes[i].box.left());
+                EXPECT_FALSE(testing::textsMeet(labels.boxes[i - 1], label)) << i;
             }
-        }
-        if (c.width >= 4 * metrics.lineHeight()) {
-            EXPECT_GE(boxes.size(), 1u);
         }
     }
 }
 
-TEST(CategoryLabels, WideGroupsLabelEveryRowUnderItsGroup) {
+TEST(CategoryLabels, TurnedLabelsEndAtTheirGroupsCentre) {
     const FakeTextMetrics metrics;
-    const auto boxes = placeCategoryLabels(
-        4, 0, 400, 0, [](std::int64_t row) { return QString::number(row); }, metrics);
-    ASSERT_EQ(boxes.size(), 4u);
-    for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(boxes[std::size_t(row)].text, QString::number(row));
-        EXPECT_DOUBLE_EQ(boxes[std::size_t(row)].box.center().x(), 50 + 100 * row);
+    CategoryTexts texts([](std::int64_t row) { return labelOf(row, 10); }, metrics);
+    for (const double width : {400.0, 250.0}) {
+        const CategoryBand band{0, width, -100, 0, 150, 0};
+        const CategoryLabelPlan plan = planCategoryLabels(10, band, texts, metrics);
+        ASSERT_NE(plan.turn, CategoryTurn::Level);
+        const CategoryLabels labels = placeCategoryLabels(10, band, plan, texts, metrics);
+        ASSERT_EQ(labels.boxes.size(), 10u);
+        for (const TextBox& label : labels.boxes) {
+            const QPolygonF corners = drawnCorners(label);
+            // The end of the text, the line from its top right to its bottom right corner.
+            const QPointF end = (corners[1] + corners[2]) / 2;
+            EXPECT_NEAR(end.x(), (label.row + 0.5) * width / 10, 1e-9);
+            EXPECT_LT(corners[1].y(), corners[0].y());  // reads upward
+            EXPECT_GT(corners[1].x(), corners[0].x() - 1e-9);
+        }
     }
+}
+
+TEST(CategoryLabels, SlantedLabelsAskForRoomOnTheLeft) {
+    const FakeTextMetrics metrics;
+    CategoryTexts texts([](std::int64_t row) { return labelOf(row, 20); }, metrics);
+    const CategoryBand band{40, 740, 0, 0, 150, 200};
+    const CategoryLabelPlan plan = planCategoryLabels(10, band, texts, metrics);
+    EXPECT_EQ(plan.turn, CategoryTurn::Slanted);
+    EXPECT_GT(plan.indent, 0);
+    const CategoryBand moved{40 + plan.indent, 740, 0, 0, 150, 0};
+    const CategoryLabels labels = placeCategoryLabels(10, moved, plan, texts, metrics);
+    ASSERT_EQ(labels.boxes.size(), 10u);
+    EXPECT_EQ(labels.boxes[0].text, labelOf(0, 20));
+    EXPECT_GE(drawnCorners(labels.boxes[0]).boundingRect().left(), -1e-9);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@
 
 namespace ChartLib {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kYellow{255, 255, 0};
@@ -184,6 +188,49 @@ TEST(ChartPaint, AHandleKeptFromBeforeTheFirstFrameChangesTheNextFrame) {
     const QImage after = chart.toImage(1);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, paintedImage(chart.model(), kSize));
+}
+
+// Pixels whose centre lies more than 1.5 px outside `corners` that are not white.
+int inkOutside(const QImage& image, const QPolygonF& corners) {
+    QPainterPath shape;
+    shape.addPolygon(corners);
+    shape.closeSubpath();
+    QPainterPathStroker edge;
+    edge.setWidth(3);
+    const QPainterPath allowed = shape.united(edge.createStroke(shape));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!allowed.contains(QPointF(x + 0.5, y + 0.5)) &&
+                image.pixelColor(x, y) != QColor(Qt::white)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST(ChartPaint, StackedMarksStayInTheirTextsBox) {
+    const QString stacks[] = {u"a"_s + QString(63, QChar(0x0301)),
+                              u"ཀ"_s + QString(20, QChar(0x0F72)) + u"ོོོ"_s};
+    const QFont font = chartFont();
+    const FontTextMetrics metrics(font);
+    for (const QString& text : stacks) {
+        for (const double rotation : {0.0, -45.0, -90.0}) {
+            SCOPED_TRACE(::testing::Message() << text.size() << " units, turned " << rotation);
+            ChartGeometry geometry;
+            geometry.backdrop = QRectF(0, 0, 200, 200);
+            TextBox label{QRectF(80, 92, metrics.width(text), metrics.lineHeight()), text};
+            label.rotationDegrees = rotation;
+            geometry.bar.categoryLabels.push_back(label);
+            QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            paintChart(painter, geometry, font);
+            painter.end();
+            EXPECT_EQ(inkOutside(image, drawnCorners(label)), 0);
+            EXPECT_GT(countPixels(image, QRectF(0, 0, 199, 199), 1, isDark), 0);
+        }
+    }
 }
 
 TEST(ChartPaint, TextIsDrawnInThePixelSizedChartFont) {

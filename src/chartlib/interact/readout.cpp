@@ -1,0 +1,154 @@
+#include "chartlib/interact/readout.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+#include "chartlib/interact/pie_ranks.h"
+#include "chartlib/interact/range_extremes.h"
+#include "chartlib/interact/value_text.h"
+#include "chartlib/layout/chart_values.h"
+#include "chartlib/layout/display_text.h"
+#include "chartlib/model/chart_model.h"
+
+namespace ChartLib {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A dense column lists at most this many series, then counts the rest.
+constexpr int kMaxListedSeries = 12;
+
+QString rowName(const ChartModel& model, std::int64_t row) {
+    return displayText(model.rowLabel(static_cast<int>(row)));
+}
+
+QString seriesName(const ChartModel& model, std::int64_t series) {
+    return displayText(model.seriesLabel(static_cast<int>(series)));
+}
+
+NumberFormat axisFormat(const ChartModel& model) {
+    return parseNumberFormat(model.axis(AxisId::Value).labelFormat);
+}
+
+QString moreSeriesLine(int listed, int count) {
+    return count > listed ? u"+%1 more series"_s.arg(countText(count - listed)) : QString();
+}
+
+QStringList groupLines(const ChartModel& model, std::int64_t row) {
+    const NumberFormat format = axisFormat(model);
+    QStringList lines{rowName(model, row)};
+    const int listed = std::min(model.seriesCount(), kMaxListedSeries);
+    for (int series = 0; series < listed; ++series) {
+        lines << u"%1: %2"_s.arg(seriesName(model, series),
+                                 valueText(model.value(static_cast<int>(row), series), format));
+    }
+    lines << moreSeriesLine(listed, model.seriesCount());
+    return lines;
+}
+
+QString extremeText(const ChartModel& model, const RowValue& extreme, const NumberFormat& format) {
+    return u"%1 at %2"_s.arg(valueText(extreme.value, format), rowName(model, extreme.row));
+}
+
+QStringList denseLines(const ChartModel& model, const BarValues& values, std::int64_t first,
+                       std::int64_t last) {
+    const NumberFormat format = axisFormat(model);
+    QStringList lines{u"records %1–%2 (%3)"_s.arg(countText(first + 1), countText(last + 1),
+                                                  countText(last - first + 1))};
+    const int listed = std::min(model.seriesCount(), kMaxListedSeries);
+    for (int series = 0; series < listed; ++series) {
+        const SeriesExtremes extremes = extremesIn(model, values, series, first, last);
+        const QString name = seriesName(model, series);
+        if (extremes.largest.row < 0) {
+            lines << u"%1: no finite value"_s.arg(name);
+            continue;
+        }
+        lines << u"%1: largest %2, smallest %3"_s.arg(
+            name, extremeText(model, extremes.largest, format),
+            extremeText(model, extremes.smallest, format));
+    }
+    lines << moreSeriesLine(listed, model.seriesCount());
+    return lines;
+}
+
+// Why a slice takes no angle: its value is missing, not finite or negative.
+QString notDrawnReason(std::optional<double> value) {
+    if (!value) {
+        return u"empty cell"_s;
+    }
+    if (!std::isfinite(*value)) {
+        return u"not a finite value"_s;
+    }
+    return u"negative value"_s;
+}
+
+double shareOf(const PieValues& values, double value) {
+    return value * values.scale() / values.total();
+}
+
+QStringList sliceLines(const ChartModel& model, const PieValues& values, PieRanks& ranks,
+                       std::int64_t series) {
+    const int s = static_cast<int>(series);
+    const std::optional<double> value = model.rowCount() > 0 ? model.value(0, s) : std::nullopt;
+    QStringList lines{seriesName(model, series), valueText(value, NumberFormat{})};
+    if (!values.counted().test(s)) {
+        lines << u"not drawn and not ranked: %1"_s.arg(notDrawnReason(value));
+        return lines;
+    }
+    if (values.total() > 0) {
+        lines << u"%1 of the total"_s.arg(shareText(shareOf(values, *value)));
+    }
+    lines << u"%1 of %2 by value"_s.arg(ordinalText(ranks.rankOf(model, values, s)),
+                                        countText(ranks.rankedCount(values)));
+    return lines;
+}
+
+QStringList sliverLines(const ChartModel& model, const PieValues& values, std::int64_t first,
+                        std::int64_t last) {
+    const int from = static_cast<int>(first);
+    const int to = static_cast<int>(last);
+    const int count = values.counted().countBefore(to + 1) - values.counted().countBefore(from);
+    const double together = (values.endDegrees(to) - values.endDegrees(from - 1)) / 360.0;
+    const int widest = values.widestIn(from, to);
+    const double largest = model.value(0, widest).value_or(0);
+    return {
+        u"slices %1–%2: %3 to %4"_s.arg(countText(first + 1), countText(last + 1),
+                                        seriesName(model, first), seriesName(model, last)),
+        u"%1 slices drawn as one, together %2 of the total"_s.arg(countText(count),
+                                                                  shareText(together)),
+        u"largest: %1, %2 (%3)"_s.arg(seriesName(model, widest), valueText(largest, NumberFormat{}),
+                                      shareText(shareOf(values, largest)))};
+}
+
+QString joined(QStringList lines) {
+    lines.removeAll(QString());
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+QString readoutText(const ChartTarget& target, const ChartModel& model, const ChartValues& values,
+                    PieRanks& ranks) {
+    switch (target.kind) {
+        case TargetKind::None:
+            return {};
+        case TargetKind::Group:
+            return joined(target.first == target.last
+                              ? groupLines(model, target.first)
+                              : denseLines(model, values.bar, target.first, target.last));
+        case TargetKind::Slice:
+            return joined(sliceLines(model, values.pie, ranks, target.first));
+        case TargetKind::Sliver:
+            return joined(sliverLines(model, values.pie, target.first, target.last));
+        case TargetKind::CutText:
+            return target.text;
+        case TargetKind::LegendEntry:
+            return seriesName(model, target.first);
+    }
+    return {};
+}
+
+}  // namespace ChartLib

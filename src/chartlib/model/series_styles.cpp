@@ -1,0 +1,84 @@
+#include "chartlib/model/series_styles.h"
+
+#include <limits>
+
+#include "chartlib/chart_error.h"
+
+namespace ChartLib {
+
+namespace {
+
+std::uint64_t packRgb(Rgb color) {
+    return std::uint64_t(color.red) | std::uint64_t(color.green) << 8 |
+           std::uint64_t(color.blue) << 16;
+}
+
+}  // namespace
+
+std::size_t SeriesStyles::Hash::operator()(const SeriesStyle& style) const {
+    const std::uint64_t brush = packRgb(style.fill) | packRgb(style.patternColor) << 24 |
+                                std::uint64_t(style.brushStyle) << 48 |
+                                std::uint64_t(style.patternIndex) << 56;
+    const std::uint64_t label =
+        std::uint64_t(style.labelLocation) | std::uint64_t(style.labelComponent) << 8 |
+        std::uint64_t(style.setMask) << 16 | std::uint64_t(style.percentFormatId) << 32;
+    // Every bit of both words reaches the low bits, which pick the bucket.
+    std::uint64_t mixed = brush ^ (label * 0x9E3779B97F4A7C15ull);
+    mixed ^= mixed >> 33;
+    mixed *= 0xFF51AFD7ED558CCDull;
+    mixed ^= mixed >> 33;
+    mixed *= 0xC4CEB9FE1A85EC53ull;
+    return std::size_t(mixed ^ (mixed >> 33));
+}
+
+void SeriesStyles::reset(std::size_t count) {
+    ZeroedArray<std::uint16_t> ids(count);
+    narrowIds_ = std::move(ids);
+    wideIds_ = {};
+    wide_ = false;
+    size_ = count;
+}
+
+void SeriesStyles::set(std::size_t series, const SeriesStyle& style) {
+    setId(series, intern(style));
+}
+
+void SeriesStyles::setId(std::size_t series, std::uint32_t id) {
+    if (!wide_ && id > std::numeric_limits<std::uint16_t>::max()) {
+        widen();
+    }
+    if (wide_) {
+        wideIds_[series] = id;
+    } else {
+        narrowIds_[series] = std::uint16_t(id);
+    }
+}
+
+std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
+    const std::size_t hash = Hash{}(style);
+    std::uint32_t& recent = recent_[hash % recent_.size()];
+    if (distinct_[recent] == style) {
+        return recent;
+    }
+    if (distinct_.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw ChartError("too many distinct series settings");
+    }
+    const auto [at, added] = ids_.try_emplace(style, std::uint32_t(distinct_.size()));
+    if (added) {
+        distinct_.push_back(style);
+    }
+    recent = at->second;
+    return recent;
+}
+
+void SeriesStyles::widen() {
+    ZeroedArray<std::uint32_t> ids(size_);
+    for (std::size_t series = 0; series < size_; ++series) {
+        ids[series] = narrowIds_[series];
+    }
+    wideIds_ = std::move(ids);
+    narrowIds_ = {};
+    wide_ = true;
+}
+
+}  // namespace ChartLib

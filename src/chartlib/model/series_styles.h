@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+
+#include "chartlib/data/zeroed_array.h"
+#include "chartlib/model/series_style.h"
+
+namespace ChartLib {
+
+// The settings of every series of a chart. Each series keeps a number into the distinct
+// settings in use: a pie of a million series repeats a few hundred, so it costs two bytes a
+// series (four once more than 65,536 settings differ) instead of a whole SeriesStyle.
+class SeriesStyles {
+public:
+    // `count` series, each with the default settings. Throws std::bad_alloc.
+    void reset(std::size_t count);
+    std::size_t size() const { return size_; }
+
+    // The settings of `series` (< size()); the reference stays valid while this object lives.
+    const SeriesStyle& operator[](std::size_t series) const { return distinct_[idOf(series)]; }
+    // Gives `series` (< size()) the settings `style`.
+    void set(std::size_t series, const SeriesStyle& style);
+    // Applies `change` to the settings of `series` (< size()). `key` names the change (which
+    // setting, which value; never 0), so that the same change of the same settings, as a
+    // chart makes it series after series, costs one look-up.
+    template <class Change>
+    void change(std::size_t series, std::uint64_t key, Change&& change) {
+        const std::uint32_t from = idOf(series);
+        // The high bits of the product depend on every bit of key and settings.
+        Memo& memo =
+            memos_[((key ^ std::uint64_t(from) << 24) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
+        if (memo.key != key || memo.from != from) {
+            SeriesStyle style = distinct_[from];
+            change(style);
+            memo = {key, from, intern(style)};
+        }
+        setId(series, memo.to);
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const SeriesStyle& style) const;
+    };
+    std::uint32_t idOf(std::size_t series) const {
+        return wide_ ? wideIds_[series] : narrowIds_[series];
+    }
+    std::uint32_t intern(const SeriesStyle& style);
+    void setId(std::size_t series, std::uint32_t id);
+    void widen();
+
+    struct Memo {
+        std::uint64_t key = 0;  // no change: the slot is empty
+        std::uint32_t from = 0;
+        std::uint32_t to = 0;
+    };
+
+    std::size_t size_ = 0;
+    bool wide_ = false;
+    ZeroedArray<std::uint16_t> narrowIds_;  // id 0: the default settings
+    ZeroedArray<std::uint32_t> wideIds_;
+    std::deque<SeriesStyle> distinct_{SeriesStyle{}};  // a deque: references never move
+    std::unordered_map<SeriesStyle, std::uint32_t, Hash> ids_{{SeriesStyle{}, 0}};
+    // The id last interned for each hash bucket: settings given to series after series
+    // mostly hit here and skip the map.
+    std::array<std::uint32_t, 4096> recent_{};
+    // The settings each recent change led to, by change and the settings it started from.
+    static constexpr int kMemoBits = 12;
+    std::array<Memo, std::size_t{1} << kMemoBits> memos_{};
+};
+
+}  // namespace ChartLib

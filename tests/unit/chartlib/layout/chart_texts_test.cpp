@@ -1,0 +1,203 @@
+#include "chartlib/layout/chart_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "chartlib/layout/chart_font.h"
+#include "chartlib/layout/chart_layout.h"
+#include "chartlib/layout/font_text_metrics.h"
+#include "random_pies.h"
+#include "test_models.h"
+
+namespace ChartLib {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+ChartGeometry layoutAt(const ChartModel& model, QSizeF size) {
+    return layoutChart(model, QRectF(QPointF(0, 0), size), FontTextMetrics(chartFont()));
+}
+
+std::vector<QString> numbered(const QString& pattern, int count, int first = 1) {
+    std::vector<QString> labels;
+    for (int i = 0; i < count; ++i) {
+        labels.push_back(pattern.arg(first + i));
+    }
+    return labels;
+}
+
+// What every frame keeps to: no two texts meet, none leaves the area, none covers a bar or
+// the pie's disc.
+void expectTextsApart(const ChartGeometry& geometry) {
+    const std::vector<const TextBox*> texts = drawnTexts(geometry);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TextBox& text = *texts[i];
+        SCOPED_TRACE(text.text.toStdString());
+        for (const QPointF& corner : drawnCorners(text)) {
+            EXPECT_TRUE(geometry.backdrop.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(corner));
+        }
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(testing::textsMeet(text, *texts[j])) << texts[j]->text.toStdString();
+        }
+        for (const FilledRect& bar : geometry.bar.bars) {
+            EXPECT_FALSE(testing::textMeetsRect(text, bar.rect));
+        }
+        if (geometry.pie.radius > 0) {
+            EXPECT_FALSE(testing::meetsDisc(drawnCorners(text).boundingRect(), geometry.pie.center,
+                                            geometry.pie.radius));
+        }
+    }
+}
+
+struct AxisCase {
+    const char* name;
+    std::vector<QString> labels;
+    QSizeF size;
+    bool turned;
+};
+
+TEST(ChartTexts, CategoryLabelsStayWholeWhileTheyCan) {
+    const std::vector<QString> months = {
+        u"January"_s, u"February"_s, u"March"_s,     u"April"_s,   u"May"_s,      u"June"_s,
+        u"July"_s,    u"August"_s,   u"September"_s, u"October"_s, u"November"_s, u"December"_s};
+    std::vector<QString> quarters;
+    for (const int year : {2020, 2021, 2022}) {
+        for (int q = 1; q <= 4; ++q) {
+            quarters.push_back(u"Q%1 %2"_s.arg(q).arg(year));
+        }
+    }
+    const std::vector<QString> japanese = {u"東京都"_s,
+                                           u"大阪府"_s,
+                                           u"北海道札幌市中央区"_s,
+                                           u"神奈川県横浜市"_s,
+                                           u"愛知県名古屋市"_s,
+                                           u"福岡県"_s,
+                                           u"京都府京都市左京区"_s,
+                                           u"沖縄県那覇市"_s,
+                                           u"広島県"_s,
+                                           u"宮城県仙台市青葉区"_s};
+    const AxisCase cases[] = {
+        {"twelve months", months, {779, 530}, true},
+        {"twelve quarters", quarters, {779, 530}, false},
+        {"forty 15-unit labels", numbered(u"Product line %1"_s, 40, 10), {779, 530}, true},
+        {"forty 15-unit labels, full HD",
+         numbered(u"Product line %1"_s, 40, 10),
+         {1920, 1080},
+         true},
+        {"Japanese", japanese, {779, 530}, true},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChartGeometry geometry = layoutAt(testing::labelledBarModel(c.labels), c.size);
+        const std::vector<TextBox>& shown = geometry.bar.categoryLabels;
+        ASSERT_EQ(shown.size(), c.labels.size());
+        EXPECT_EQ(geometry.bar.categoryLabelsLeftOut, 0);
+        for (std::size_t row = 0; row < shown.size(); ++row) {
+            EXPECT_EQ(shown[row].text, c.labels[row]);
+            EXPECT_EQ(shown[row].row, static_cast<int>(row));
+            EXPECT_EQ(shown[row].role, TextRole::Category);
+            EXPECT_EQ(shown[row].rotationDegrees != 0, c.turned);
+        }
+        expectTextsApart(geometry);
+    }
+}
+
+TEST(ChartTexts, ManyGroupsShowARegularSubsetWhole) {
+    const std::vector<QString> labels = numbered(u"Group %1"_s, 5000, 0);
+    const ChartGeometry geometry = layoutAt(testing::labelledBarModel(labels), {779, 530});
+    const std::vector<TextBox>& shown = geometry.bar.categoryLabels;
+    ASSERT_GE(shown.size(), 10u);
+    const int stride = shown[1].row;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].row, static_cast<int>(i) * stride);
+        EXPECT_EQ(shown[i].text, labels[std::size_t(shown[i].row)]);
+    }
+    EXPECT_EQ(shown.size(), std::size_t((5000 + stride - 1) / stride));
+    EXPECT_EQ(geometry.bar.categoryLabelsLeftOut, 5000 - std::int64_t(shown.size()));
+    expectTextsApart(geometry);
+}
+
+TEST(ChartTexts, SixtyLegendEntriesFlowIntoTwoColumns) {
+    std::vector<QString> labels = {u"x"_s};
+    ChartModel model = testing::labelledBarModel(labels);
+    DataArray data(2, 61);
+    data.setText(1, 0, u"Row");
+    for (int s = 0; s < 60; ++s) {
+        data.setText(0, s + 1, u"Series %1"_s.arg(s + 1).toStdU16String());
+        data.setNumber(1, s + 1, s + 1);
+    }
+    model.setChartData(std::move(data));
+    const ChartGeometry geometry = layoutAt(model, {779, 530});
+    const LegendGeometry& legend = geometry.legend;
+    ASSERT_EQ(legend.labels.size(), 60u);
+    EXPECT_EQ(legend.leftOut, 0);
+    EXPECT_TRUE(legend.more.text.isEmpty());
+    std::set<double> columns;
+    for (std::size_t i = 0; i < legend.labels.size(); ++i) {
+        EXPECT_EQ(legend.labels[i].text, u"Series %1"_s.arg(i + 1));
+        EXPECT_EQ(legend.labels[i].series, static_cast<int>(i));
+        columns.insert(legend.labels[i].box.left());
+    }
+    EXPECT_EQ(columns.size(), 2u);
+    EXPECT_LE(legend.frame.width(), 779 * 0.35);
+    expectTextsApart(geometry);
+}
+
+// Random labels: Latin of any length, Japanese, stacked marks, blanks.
+QString randomLabel(std::mt19937& random) {
+    static const QString kPieces[] = {
+        u"Product line "_s, u"東京都"_s, u"a\u0301\u0301\u0301"_s, u" "_s, u"W"_s,
+        u"2025"_s,          u"Σ"_s};
+    const int pieces = std::uniform_int_distribution(0, 6)(random);
+    QString label;
+    for (int i = 0; i < pieces; ++i) {
+        label += kPieces[std::uniform_int_distribution(0, 6)(random)];
+    }
+    return label;
+}
+
+ChartModel randomBarModel(std::mt19937& random) {
+    const int rows = std::uniform_int_distribution(0, 4)(random) == 0
+                         ? std::uniform_int_distribution(1, 20000)(random)
+                         : std::uniform_int_distribution(1, 80)(random);
+    const int series = std::uniform_int_distribution(1, 70)(random);
+    DataArray data(rows + 1, series + 1);
+    std::uniform_real_distribution<double> value(-1e6, 1e6);
+    for (int s = 0; s < series; ++s) {
+        data.setText(0, s + 1, randomLabel(random).toStdU16String());
+    }
+    for (int row = 0; row < rows; ++row) {
+        data.setText(row + 1, 0, (u"."_s + randomLabel(random)).toStdU16String());
+        for (int s = 0; s < series; ++s) {
+            data.setNumber(row + 1, s + 1, value(random));
+        }
+    }
+    ChartModel model;
+    model.setChartData(std::move(data));
+    model.setShowLegend(std::uniform_int_distribution(0, 3)(random) != 0);
+    return model;
+}
+
+TEST(ChartTexts, RandomChartsKeepTextsApartInsideAndOffTheMarks) {
+    std::mt19937 random(8);
+    for (int i = 0; i < 120; ++i) {
+        const QSizeF size(std::uniform_int_distribution(320, 3840)(random),
+                          std::uniform_int_distribution(240, 2160)(random));
+        const bool pie = i % 3 == 2;
+        const ChartModel model =
+            pie ? testing::randomPieModel(
+                      random,
+                      testing::randomPieValues(random, std::uniform_int_distribution(1, 80)(random),
+                                               {}),
+                      0.8)
+                : randomBarModel(random);
+        SCOPED_TRACE(::testing::Message() << "case " << i << ", " << size.width() << "x"
+                                          << size.height() << (pie ? ", pie" : ", bar"));
+        expectTextsApart(layoutAt(model, size));
+    }
+}
+
+}  // namespace
+}  // namespace ChartLib

@@ -1,0 +1,81 @@
+#include "chartlib/model/series_styles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+using ChartLib::Rgb;
+using ChartLib::SeriesStyle;
+using ChartLib::SeriesStyles;
+
+// A different style for every series up to 2^24: its number spelt as a fill colour.
+SeriesStyle styleFor(std::size_t series) {
+    SeriesStyle style;
+    style.fill = Rgb{std::uint8_t(series), std::uint8_t(series >> 8), std::uint8_t(series >> 16)};
+    style.setMask = ChartLib::kFillSet;
+    style.percentFormatId = std::uint32_t(series % 3);
+    return style;
+}
+
+TEST(SeriesStyles, EverySeriesStartsWithTheDefaults) {
+    SeriesStyles styles;
+    styles.reset(5);
+    ASSERT_EQ(styles.size(), 5u);
+    for (std::size_t series = 0; series < 5; ++series) {
+        EXPECT_EQ(styles[series], SeriesStyle{});
+    }
+}
+
+TEST(SeriesStyles, KeepsEachSeriesOwnSettingsPastSixtyFiveThousandDistinctOnes) {
+    // Past 65,536 distinct settings the numbers of the series widen; none may be lost then.
+    constexpr std::size_t kCount = 70'000;
+    SeriesStyles styles;
+    styles.reset(kCount);
+    for (std::size_t series = 0; series < kCount; ++series) {
+        styles.set(series, styleFor(series));
+    }
+    styles.set(3, SeriesStyle{});            // back to the defaults
+    styles.set(kCount - 1, styleFor(1234));  // shared with another series
+    for (std::size_t series = 0; series < kCount; ++series) {
+        SCOPED_TRACE(series);
+        const SeriesStyle expected =
+            series == 3 ? SeriesStyle{} : styleFor(series == kCount - 1 ? 1234 : series);
+        ASSERT_EQ(styles[series], expected);
+    }
+}
+
+TEST(SeriesStyles, TheSameChangeOfDifferentSettingsKeepsWhatElseEachHad) {
+    SeriesStyles styles;
+    styles.reset(4);
+    styles.set(1, styleFor(5));
+    const auto paintRed = [](SeriesStyle& style) { style.fill = Rgb{255, 0, 0}; };
+    for (std::size_t series = 0; series < 4; ++series) {
+        styles.change(series, 42, paintRed);
+    }
+    SeriesStyle red;
+    red.fill = Rgb{255, 0, 0};
+    SeriesStyle fiveInRed = styleFor(5);
+    fiveInRed.fill = Rgb{255, 0, 0};
+    EXPECT_EQ(styles[0], red);
+    EXPECT_EQ(styles[1], fiveInRed);
+    EXPECT_EQ(styles[2], red);
+    EXPECT_EQ(styles[3], red);
+}
+
+TEST(SeriesStyles, ResetForgetsEarlierSettings) {
+    SeriesStyles styles;
+    styles.reset(70'000);
+    for (std::size_t series = 0; series < 70'000; ++series) {
+        styles.set(series, styleFor(series));
+    }
+    styles.reset(2);
+    EXPECT_EQ(styles.size(), 2u);
+    EXPECT_EQ(styles[1], SeriesStyle{});
+    styles.set(1, styleFor(7));
+    EXPECT_EQ(styles[1], styleFor(7));
+    EXPECT_EQ(styles[0], SeriesStyle{});
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <QImage>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+#include "support/record_files.h"
+#include "window/viewer_platform.h"
+#include "window/viewer_process.h"
+#include "window/window_fixture.h"
+
+namespace chartview::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Qt shows a tooltip after the pointer rests about 700 ms; this leaves room on a loaded machine.
+constexpr std::chrono::milliseconds kToolTipLimit = std::chrono::seconds(8);
+
+class ChartReadingTest : public ChartviewWindowTest {
+protected:
+    // Moves the server's pointer to `point` of `window`, as a user's mouse does.
+    void movePointer(xcb_window_t window, QPoint point) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, display());
+        const ProcessResult moved =
+            runProcess(u"xdotool"_s,
+                       {u"mousemove"_s, u"--window"_s, QString::number(window),
+                        QString::number(point.x()), QString::number(point.y())},
+                       environment, kExitLimitMs);
+        ASSERT_TRUE(moved.finished && moved.exitCode == 0) << moved.err.toStdString();
+    }
+};
+
+// The middle of the first run of pure red pixels on the middle row of the bars' height: a
+// point on a bar of the first series.
+QPoint pointOnARedBar(const QImage& image) {
+    for (int y = image.height() / 2; y < image.height() * 3 / 4; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & RGB_MASK) == (qRgb(255, 0, 0) & RGB_MASK)) {
+                int end = x;
+                while (end < image.width() && image.pixel(end, y) == image.pixel(x, y)) {
+                    ++end;
+                }
+                return QPoint((x + end) / 2, y);
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(ChartReadingTest, APointerOnABarShowsATooltipAndKeysMoveTheFocus) {
+    TempFiles files;
+    const std::string data = files.write(u"sales.dat"_s, encodeFile(numberedRecords(6)));
+    ViewerProcess viewer(QString::fromStdString(data) + u"|Sales 2025|Other|0|0|Units|Cost|1"_s,
+                         xcbPlatform(display()));
+    ASSERT_TRUE(viewer.started());
+    const xcb_window_t window = shownWindowOf(viewer);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    expectChartCoversWindow(window);
+    const QImage first = x_->grab(window);
+    const QPoint bar = pointOnARedBar(first);
+    ASSERT_FALSE(bar.isNull()) << "no red bar found";
+    ASSERT_TRUE(x_->focus(window));
+    EXPECT_TRUE(x_->viewableOverrideRedirects().empty());
+
+    ASSERT_NO_FATAL_FAILURE(movePointer(window, QPoint(2, 2)));
+    ASSERT_NO_FATAL_FAILURE(movePointer(window, bar));
+    EXPECT_TRUE(pollUntil([&] { return !x_->viewableOverrideRedirects().empty(); }, kToolTipLimit))
+        << "no tooltip window appeared over the bar";
+    ASSERT_NO_FATAL_FAILURE(movePointer(window, QPoint(2, 2)));
+    EXPECT_TRUE(pollUntil([&] { return x_->viewableOverrideRedirects().empty(); }, kSettleLimit))
+        << "the tooltip stayed after the pointer left the bar";
+
+    // Pointer moves alone leave the picture as it was; a key outlines the first group, the
+    // next key the second.
+    EXPECT_TRUE(pollUntil([&] { return x_->grab(window) == first; }, kSettleLimit));
+    ASSERT_NO_FATAL_FAILURE(pressKeys(window, u"Right"_s));
+    QImage focused;
+    EXPECT_TRUE(pollUntil([&] { return (focused = x_->grab(window)) != first; }, kSettleLimit));
+    ASSERT_NO_FATAL_FAILURE(pressKeys(window, u"Right"_s));
+    EXPECT_TRUE(pollUntil([&] { return x_->grab(window) != focused; }, kSettleLimit));
+    ASSERT_NO_FATAL_FAILURE(pressKeys(window, u"Escape"_s));
+    EXPECT_TRUE(pollUntil([&] { return x_->grab(window) == first; }, kSettleLimit));
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
+}
+
+}  // namespace
+}  // namespace chartview::testing
