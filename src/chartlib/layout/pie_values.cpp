@@ -77,16 +77,29 @@ void PieValues::readLabelSettings(const ChartModel& model) {
 }
 
 void PieValues::rankLabelled(const ChartModel& model) {
-    auto ranked = std::views::iota(0, seriesCount()) |
-                  std::views::filter([&](int series) { return labelled_.test(series); }) |
-                  std::views::transform([&](int series) {
-                      return Ranked{*sliceValue(model, series), series};
-                  });
-    largest_.assign(static_cast<std::size_t>(std::min(labelled_.count(), kMaxRanked)), {});
+    const auto keep = static_cast<std::size_t>(std::min(labelled_.count(), kMaxRanked));
     const auto larger = [](const Ranked& a, const Ranked& b) {
         return a.value > b.value || (a.value == b.value && a.series < b.series);
     };
-    std::ranges::partial_sort_copy(ranked, largest_, larger);
+    // A heap of the largest kept so far, the smallest of them on top: one comparison for most
+    // slices, however many there are.
+    largest_.clear();
+    largest_.reserve(keep);
+    for (int series = 0; series < seriesCount() && keep > 0; ++series) {
+        if (!labelled_.test(series)) {
+            continue;
+        }
+        const Ranked ranked{*sliceValue(model, series), series};
+        if (largest_.size() < keep) {
+            largest_.push_back(ranked);
+            std::ranges::push_heap(largest_, larger);
+        } else if (larger(ranked, largest_.front())) {
+            std::ranges::pop_heap(largest_, larger);
+            largest_.back() = ranked;
+            std::ranges::push_heap(largest_, larger);
+        }
+    }
+    std::ranges::sort_heap(largest_, larger);
 }
 
 int PieValues::wider(int earlier, int later) const {
