@@ -168,7 +168,6 @@ public:
 
     // Block b holds items [b * blockSize(), min(count, (b + 1) * blockSize())).
     std::int64_t blockSize() const { return blockSize_; }
-    const std::vector<ColumnEnvelope>& blocks() const { return blocks_; }
 
 private:
     std::int64_t count_ = 0;

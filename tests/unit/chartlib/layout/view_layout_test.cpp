@@ -74,7 +74,7 @@ TEST(ViewLayout, EqualsTheChartOfTheGroupsInViewAlone) {
         const ChartModel cut =
             tableRows(static_cast<int>(c.view.first), static_cast<int>(c.view.count()), c.series);
         const ChartGeometry viewed =
-            layoutChart(whole, scanChartValues(whole), area, metrics, c.view);
+            layoutChart(whole, scanChartValues(whole), area, metrics, 0, c.view);
         const ChartGeometry alone = layoutChart(cut, area, metrics);
         EXPECT_EQ(viewed.bar.plot, alone.bar.plot);
         EXPECT_EQ(viewed.bar.gridLines, alone.bar.gridLines);
@@ -95,7 +95,7 @@ TEST(ViewLayout, EqualsTheChartOfTheGroupsInViewAlone) {
 TEST(ViewLayout, CategoryTextsNameTheirRowsInTheWholeChart) {
     const ChartModel whole = tableRows(0, 100, 1);
     const ChartGeometry viewed = layoutChart(whole, scanChartValues(whole), QRectF(0, 0, 779, 530),
-                                             FakeTextMetrics(), {{60, 62}});
+                                             FakeTextMetrics(), 0, ViewRange{60, 62});
     ASSERT_EQ(viewed.bar.categoryLabels.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const TextBox& label = viewed.bar.categoryLabels[i];
