@@ -134,6 +134,11 @@ std::vector<double> relaxedTops(const std::vector<double>& desired, double heigh
             tops.push_back(u + static_cast<double>(tops.size()) * height);
         }
     }
+    // The pooled means may leave neighbours a rounding error closer than a line: hold them a
+    // line apart exactly.
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+        tops[i] = std::max(tops[i], tops[i - 1] + height);
+    }
     return tops;
 }
 
