@@ -135,7 +135,7 @@ void BM_ZoomedBar(benchmark::State& state) {
     QImage image(kFrame, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const ChartGeometry geometry =
-            layoutChart(model, values, QRectF(QPointF(0, 0), QSizeF(kFrame)), metrics, view);
+            layoutChart(model, values, QRectF(QPointF(0, 0), QSizeF(kFrame)), metrics, 0, view);
         QPainter painter(&image);
         paintChart(painter, geometry, chart.font());
         benchmark::DoNotOptimize(image.constBits());
