@@ -5,8 +5,8 @@
 #include <cstring>
 #include <variant>
 
-#include "chart/table_loader.h"
 #include "chartlib/model/chart_model.h"
+#include "setup/table_loader.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

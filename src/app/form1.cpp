@@ -6,9 +6,9 @@
 #include <QShortcut>
 
 #include "app/window_caption.h"
-#include "chart/client_geometry.h"
-#include "chart/load_sequence.h"
 #include "chartlib/twips.h"
+#include "setup/client_geometry.h"
+#include "setup/load_sequence.h"
 
 namespace chartview {
 

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "chart/load_outcome.h"
 #include "chartlib/chart.h"
 #include "input/launch_fields.h"
+#include "setup/load_outcome.h"
 
 namespace chartview {
 

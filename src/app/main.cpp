@@ -6,8 +6,8 @@
 
 #include "app/form1.h"
 #include "app/x11_window.h"
-#include "chart/qt_startup.h"
 #include "input/launch_fields.h"
+#include "setup/qt_startup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <xcb/xcb.h>
 #endif
 
-#include "chart/load_outcome.h"
+#include "setup/load_outcome.h"
 
 namespace chartview {
 

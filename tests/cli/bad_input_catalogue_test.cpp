@@ -19,9 +19,9 @@
 #include <optional>
 #include <string>
 
-#include "chart/chart_table.h"
-#include "chart/memory_budget.h"
 #include "input/record_reader.h"
+#include "setup/chart_table.h"
+#include "setup/memory_budget.h"
 #include "support/host_files.h"
 #include "support/process.h"
 #include "support/record_files.h"

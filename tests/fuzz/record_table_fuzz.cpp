@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "chart/table_loader.h"
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/model/chart_model.h"
 #include "render/describe_json.h"
+#include "setup/table_loader.h"
 
 namespace {
 

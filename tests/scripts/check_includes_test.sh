@@ -16,7 +16,7 @@ cases=(
   "src/chartlib/model/chart_model.h|chartlib/layout/chart_values.h|(model) includes chartlib/layout/chart_values.h (layout)"
   "src/chartlib/paint/hatch.cpp|chartlib/chart.h|(paint) includes chartlib/chart.h (widget)"
   "src/chartlib/chart.cpp|input/launch_fields.h|(widget) includes input/launch_fields.h (input)"
-  "src/input/launch_fields.cpp|chart/chart_table.h|(input) includes chart/chart_table.h (chart set-up)"
+  "src/input/launch_fields.cpp|setup/chart_table.h|(input) includes setup/chart_table.h (chart set-up)"
 )
 failures=0
 for entry in "${cases[@]}"; do

@@ -16,8 +16,8 @@
 #include <cmath>
 #include <variant>
 
-#include "chart/memory_budget.h"
 #include "chartlib/chart.h"
+#include "setup/memory_budget.h"
 #include "shared_io/output_file.h"
 
 namespace chartview {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "chart/load_outcome.h"
+#include "setup/load_outcome.h"
 
 namespace ChartLib {
 class Chart;

@@ -11,14 +11,14 @@
 #include <string>
 #include <variant>
 
-#include "chart/load_sequence.h"
-#include "chart/qt_startup.h"
 #include "chartlib/chart.h"
 #include "chartlib/twips.h"
 #include "input/launch_fields.h"
 #include "render/describe_json.h"
 #include "render/export_file.h"
 #include "render/render_options.h"
+#include "setup/load_sequence.h"
+#include "setup/qt_startup.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <variant>
 
-#include "chart/chart_table.h"
 #include "input/launch_fields.h"
 #include "input/record_reader.h"
+#include "setup/chart_table.h"
 
 namespace chartview {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "chart/client_geometry.h"
 #include "render/range_option.h"
+#include "setup/client_geometry.h"
 
 namespace chartview {
 

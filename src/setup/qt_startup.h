@@ -5,7 +5,7 @@
 #include <memory>
 #include <variant>
 
-#include "chart/load_outcome.h"
+#include "setup/load_outcome.h"
 
 namespace chartview {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/series_colors.h"
+#include "setup/series_colors.h"
 
 namespace chartview {
 namespace {

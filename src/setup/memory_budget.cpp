@@ -1,4 +1,4 @@
-#include "chart/memory_budget.h"
+#include "setup/memory_budget.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

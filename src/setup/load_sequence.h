@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "chart/load_outcome.h"
 #include "chartlib/chart.h"
 #include "input/launch_fields.h"
+#include "setup/load_outcome.h"
 
 namespace chartview {
 

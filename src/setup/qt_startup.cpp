@@ -1,4 +1,4 @@
-#include "chart/qt_startup.h"
+#include "setup/qt_startup.h"
 
 #include <QAccessible>
 #include <QSemaphore>
@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/qt_messages.h"
+#include "setup/qt_messages.h"
 
 namespace chartview {
 

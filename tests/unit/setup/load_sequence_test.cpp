@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/load_sequence.h"
+#include "setup/load_sequence.h"
 #include "support/host_files.h"
 #include "support/record_files.h"
 

@@ -1,4 +1,4 @@
-#include "chart/series_colors.h"
+#include "setup/series_colors.h"
 
 namespace chartview {
 

@@ -1,4 +1,4 @@
-#include "chart/load_outcome.h"
+#include "setup/load_outcome.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "chart/chart_table.h"
 #include "input/record_reader.h"
+#include "setup/chart_table.h"
 
 namespace chartview {
 namespace {

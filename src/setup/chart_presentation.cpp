@@ -1,4 +1,4 @@
-#include "chart/chart_presentation.h"
+#include "setup/chart_presentation.h"
 
 namespace chartview {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "chart/chart_table.h"
-#include "chart/load_outcome.h"
 #include "input/read_ahead.h"
+#include "setup/chart_table.h"
+#include "setup/load_outcome.h"
 
 namespace chartview {
 

@@ -1,4 +1,4 @@
-#include "chart/qt_messages.h"
+#include "setup/qt_messages.h"
 
 #include <QRegularExpression>
 #include <QString>

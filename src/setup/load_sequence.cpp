@@ -1,12 +1,12 @@
-#include "chart/load_sequence.h"
+#include "setup/load_sequence.h"
 
 #include <new>
 #include <variant>
 
-#include "chart/chart_presentation.h"
-#include "chart/chart_table.h"
-#include "chart/series_colors.h"
-#include "chart/table_loader.h"
+#include "setup/chart_presentation.h"
+#include "setup/chart_table.h"
+#include "setup/series_colors.h"
+#include "setup/table_loader.h"
 
 namespace chartview {
 

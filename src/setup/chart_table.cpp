@@ -1,4 +1,4 @@
-#include "chart/chart_table.h"
+#include "setup/chart_table.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "chart/table_loader.h"
+#include "setup/table_loader.h"
 
 #include <new>
 #include <optional>
 
-#include "chart/memory_budget.h"
 #include "input/record_reader.h"
+#include "setup/memory_budget.h"
 
 namespace chartview {
 

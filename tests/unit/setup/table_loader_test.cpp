@@ -1,4 +1,4 @@
-#include "chart/table_loader.h"
+#include "setup/table_loader.h"
 
 #include <gtest/gtest.h>
 
