@@ -20,8 +20,9 @@ struct ChartValues;
 ChartTarget hitTest(const ChartGeometry& geometry, const ChartModel& model,
                     const ChartValues& values, QPointF point);
 
-// Data row `row` of a bar chart as a target, its area the bars it shows (the group's pixel
-// column when groups are narrower than a pixel).
+// Data row `row` of a bar chart as a target, its area the bars it shows (the category's pixel
+// column when categories are narrower than a pixel; empty when the frame's view leaves the
+// row out).
 ChartTarget groupTarget(const ChartGeometry& geometry, const ChartModel& model, std::int64_t row);
 
 // Series `series` of a pie as a target, its area the drawn slice that holds it (empty when
