@@ -61,7 +61,7 @@ std::int64_t tenthOf(ViewRange view) {
     return std::max<std::int64_t>(1, view.count() / 10);
 }
 
-std::int64_t groupAtFraction(ViewRange view, double fraction) {
+std::int64_t categoryAtFraction(ViewRange view, double fraction) {
     if (view.count() <= 0) {
         return view.first;
     }

@@ -36,7 +36,7 @@ ViewRange pannedRange(ViewRange view, std::int64_t total, std::int64_t categorie
 std::int64_t tenthOf(ViewRange view);
 
 // The category under `fraction` of the plot's width (clamped to the view's categories).
-std::int64_t groupAtFraction(ViewRange view, double fraction);
+std::int64_t categoryAtFraction(ViewRange view, double fraction);
 
 // `view` moved by as little as it takes to show `category`.
 ViewRange rangeShowing(ViewRange view, std::int64_t total, std::int64_t category);

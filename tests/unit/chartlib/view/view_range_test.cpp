@@ -49,14 +49,14 @@ TEST(ZoomedRange, KeepsTheCategoryUnderThePointer) {
     for (const ViewRange view : {ViewRange{0, 99999}, ViewRange{40000, 40999}, ViewRange{7, 13}}) {
         for (double fraction = 0; fraction < 1; fraction += 0.0625) {
             for (int notches : {1, 3, -1, -2}) {
-                const std::int64_t anchor = groupAtFraction(view, fraction);
+                const std::int64_t anchor = categoryAtFraction(view, fraction);
                 const ViewRange zoomed = zoomedRange(view, total, anchor, fraction, notches);
                 if (zoomed.first == 0 || zoomed.last == total - 1) {
                     continue;
                 }
                 SCOPED_TRACE(std::to_string(view.first) + " fraction " + std::to_string(fraction) +
                              " notches " + std::to_string(notches));
-                EXPECT_EQ(groupAtFraction(zoomed, fraction), anchor);
+                EXPECT_EQ(categoryAtFraction(zoomed, fraction), anchor);
             }
         }
     }
@@ -108,13 +108,13 @@ TEST(PannedRange, KeyboardStepIsATenthAtLeastOneCategory) {
     EXPECT_EQ(tenthOf({3, 3}), 1);
 }
 
-TEST(GroupAtFraction, SplitsTheWidthEvenlyAndHoldsTheEdges) {
+TEST(CategoryAtFraction, SplitsTheWidthEvenlyAndHoldsTheEdges) {
     const ViewRange view{10, 13};
-    EXPECT_EQ(groupAtFraction(view, 0.0), 10);
-    EXPECT_EQ(groupAtFraction(view, 0.2499), 10);
-    EXPECT_EQ(groupAtFraction(view, 0.25), 11);
-    EXPECT_EQ(groupAtFraction(view, 1.0), 13);
-    EXPECT_EQ(groupAtFraction(view, -3.0), 10);
+    EXPECT_EQ(categoryAtFraction(view, 0.0), 10);
+    EXPECT_EQ(categoryAtFraction(view, 0.2499), 10);
+    EXPECT_EQ(categoryAtFraction(view, 0.25), 11);
+    EXPECT_EQ(categoryAtFraction(view, 1.0), 13);
+    EXPECT_EQ(categoryAtFraction(view, -3.0), 10);
 }
 
 }  // namespace
