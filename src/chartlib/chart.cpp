@@ -1,12 +1,6 @@
 #include "chartlib/chart.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QToolTip>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -41,6 +35,8 @@ void Chart::setChartData(DataArray&& table) {
     values_ = scanChartValues(model_);
     valuesRevision_ = model_.revision();
     view_.reset();
+    viewPositionShown_ = false;
+    drag_.reset();
     focusIndex_ = -1;
     legendHover_ = -1;
     legendFirst_ = 0;
@@ -48,8 +44,9 @@ void Chart::setChartData(DataArray&& table) {
 }
 
 void Chart::setView(const std::optional<ViewRange>& view) {
-    if (view != view_) {
+    if (view != view_ || viewPositionShown_) {
         view_ = view;
+        viewPositionShown_ = false;
         update();
     }
 }
@@ -145,13 +142,16 @@ ChartTarget Chart::focusTarget() const {
     if (model_.chartType() == ChartType::Pie2d) {
         return sliceTarget(chartGeometry(), valuesToDraw().pie, static_cast<int>(focusIndex_));
     }
-    return groupTarget(chartGeometry(), model_, focusIndex_);
+    return categoryTarget(chartGeometry(), model_, focusIndex_);
 }
 
 OverlayGeometry Chart::overlay() const {
     OverlayGeometry overlay;
     if (legendHover_ >= 0) {
         addSeriesOutline(overlay, chartGeometry(), valuesToDraw().pie, legendHover_);
+    }
+    if (viewPositionShown_ && zooms()) {
+        addViewPosition(overlay, chartGeometry().bar, model_.rowCount(), FontTextMetrics(font_));
     }
     const ChartTarget focus = focusTarget();
     if (!focus.isNone()) {
@@ -176,6 +176,12 @@ void Chart::setFocusIndex(std::int64_t index) {
         return;
     }
     focusIndex_ = next;
+    if (zooms() && next >= 0) {
+        const ViewRange shown = shownRange();
+        if (next < shown.first || next > shown.last) {
+            navigateTo(rangeShowing(shown, model_.rowCount(), next));
+        }
+    }
     update();
     announceChartFocus(*this);
 }
@@ -185,115 +191,6 @@ void Chart::setLegendHover(int series) {
         legendHover_ = series;
         update();
     }
-}
-
-void Chart::keyPressEvent(QKeyEvent* event) {
-    const std::int64_t count = focusCount();
-    const bool shown = focusIndex_ >= 0;
-    switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            setFocusIndex(shown ? std::min(focusIndex_ + 1, count - 1) : 0);
-            return;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            setFocusIndex(shown ? std::max<std::int64_t>(focusIndex_ - 1, 0) : count - 1);
-            return;
-        case Qt::Key_Home:
-            setFocusIndex(0);
-            return;
-        case Qt::Key_End:
-            setFocusIndex(count - 1);
-            return;
-        case Qt::Key_Escape:
-            if (shown) {
-                setFocusIndex(-1);
-                return;
-            }
-            break;
-        case Qt::Key_PageDown:
-        case Qt::Key_PageUp: {
-            const auto page = static_cast<int>(chartGeometry().legend.labels.size());
-            if (scrollLegend(event->key() == Qt::Key_PageDown ? page : -page)) {
-                return;
-            }
-            break;
-        }
-        case Qt::Key_C:
-            if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && shown) {
-                QGuiApplication::clipboard()->setText(focusReadout());
-                return;
-            }
-            break;
-        default:
-            break;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void Chart::showToolTipAt(QPoint position, QPoint globalPosition) {
-    toolTipTarget_ = targetAt(position);
-    const QString text = readoutOf(toolTipTarget_);
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-    } else {
-        QToolTip::showText(globalPosition, text, this);
-    }
-}
-
-bool Chart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        showToolTipAt(help->pos(), help->globalPos());
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void Chart::mouseMoveEvent(QMouseEvent* event) {
-    const ChartTarget target = targetAt(event->position());
-    setLegendHover(target.kind == TargetKind::LegendEntry ? static_cast<int>(target.first) : -1);
-    // A tooltip follows the pointer from one bar or slice to the next, and goes off them.
-    if (QToolTip::isVisible() && !(target == toolTipTarget_)) {
-        showToolTipAt(event->position().toPoint(), event->globalPosition().toPoint());
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-bool Chart::scrollLegend(int entries) {
-    const LegendGeometry& legend = chartGeometry().legend;
-    if (legend.frame.isEmpty() || (legend.leftOut == 0 && legend.first == 0)) {
-        return false;
-    }
-    // Entries not listed are those before the first listed and those after the last.
-    const bool lastListed = legend.leftOut <= legend.first;
-    if (entries > 0 && lastListed) {
-        return true;  // the last entry is listed already
-    }
-    const int first = std::max(0, legend.first + entries);
-    if (first != legendFirst_) {
-        legendFirst_ = first;
-        // The layout holds the last page where it ends; keep what it shows.
-        legendFirst_ = chartGeometry().legend.first;
-        update();
-    }
-    return true;
-}
-
-void Chart::wheelEvent(QWheelEvent* event) {
-    // Three entries a notch, as lists scroll.
-    constexpr int kEighthsPerEntry = 40;
-    if (chartGeometry().legend.frame.contains(event->position()) &&
-        scrollLegend(-event->angleDelta().y() / kEighthsPerEntry)) {
-        event->accept();
-        return;
-    }
-    QWidget::wheelEvent(event);
-}
-
-void Chart::leaveEvent(QEvent* event) {
-    setLegendHover(-1);
-    QWidget::leaveEvent(event);
 }
 
 }  // namespace ChartLib

@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QWidget>
 
+class QKeyEvent;
+class QNativeGestureEvent;
+class QWheelEvent;
+
 #include <cstdint>
 #include <optional>
 
@@ -23,9 +27,12 @@ namespace ChartLib {
 // and fills whatever rectangle it is moved to. It draws from the model on every paint, so
 // everything set before it is first shown is in the first frame.
 // It answers the user's pointer (a tooltip with exact values, an outline of the series whose
-// legend entry is under it) and keys (arrows, Home and End step a focus through the groups or
-// slices, outlined with the readout beside it; Escape clears it; Ctrl+Shift+C copies the
-// readout), and is an accessible chart. Nothing of that is drawn until the user acts.
+// legend entry is under it) and keys (arrows, Home and End step a focus through the categories
+// or slices, outlined with the readout beside it; Escape clears it; Ctrl+Shift+C copies the
+// readout), and is an accessible chart. A bar chart zooms and pans through its categories by
+// wheel, pinch, drag and keys (+, -, Shift+arrows; 0 or a double-click shows them all again),
+// and a focus moved out of view takes the view with it. Nothing of that is drawn until the
+// user acts.
 class Chart : public QWidget {
 public:
     explicit Chart(QWidget* parent = nullptr);
@@ -48,8 +55,9 @@ public:
     // The one pass over the values that frames, hit tests and readouts read.
     const ChartValues& chartValues() const { return valuesToDraw(); }
 
-    // The groups a bar chart shows; none (the first frame) shows every group. New data shows
-    // every group again. Held to the groups when laid out; a pie ignores it.
+    // The categories a bar chart shows; none (the first frame) shows every category. New data
+    // shows every category again. Held to the categories when laid out; a pie ignores it.
+    // Set here, the view draws as the user's zoom would, without saying where it stands.
     const std::optional<ViewRange>& view() const { return view_; }
     void setView(const std::optional<ViewRange>& view);
 
@@ -71,7 +79,7 @@ public:
     ChartTarget targetAt(QPointF point) const;
     QString readoutOf(const ChartTarget& target) const;
 
-    // The group or slice the keyboard focused, once the user pressed a key; None before.
+    // The category or slice the keyboard focused, once the user pressed a key; None before.
     ChartTarget focusTarget() const;
     bool hasVisibleFocus() const { return focusIndex_ >= 0; }
     QString focusReadout() const { return readoutOf(focusTarget()); }
@@ -89,12 +97,36 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The groups of a bar chart or the slices of a pie the keys step through.
+    // A drag across the plot, from where the left button went down.
+    struct Drag {
+        double pressX = 0;
+        ViewRange atPress;
+        double plotWidth = 0;
+    };
+
+    // A bar chart with categories: what zooms and pans.
+    bool zooms() const;
+    // The categories in view.
+    ViewRange shownRange() const;
+    // Shows `view` as the user moved it, saying where it stands while it leaves categories out.
+    void navigateTo(ViewRange view);
+    // Zooms by `notches` about the category under `x`, keeping it under the pointer.
+    void zoomAtPointer(double x, int notches);
+    // +, -, 0 and Shift+Left/Right; false for other keys.
+    bool moveViewByKey(const QKeyEvent& event);
+    // Zooms or pans by the wheel over the plot.
+    bool wheelView(const QWheelEvent& event);
+    // Zooms by a pinch over the plot; false for other gestures or where nothing zooms.
+    bool pinch(const QNativeGestureEvent& gesture);
+    // The categories of a bar chart or the slices of a pie the keys step through.
     std::int64_t focusCount() const;
     void setFocusIndex(std::int64_t index);
     void setLegendHover(int series);
@@ -116,6 +148,11 @@ private:
     mutable QSize geometrySize_;
     mutable std::optional<std::uint64_t> geometryRevision_;
     std::optional<ViewRange> view_;
+    bool viewPositionShown_ = false;  // the user zoomed: the overlay says where the view stands
+    std::optional<Drag> drag_;
+    int zoomEighths_ = 0;  // wheel turns short of a notch, kept for the next turn
+    int panEighths_ = 0;
+    double pinchPending_ = 0;
     mutable std::optional<ViewRange> geometryView_;
     mutable int geometryLegendFirst_ = 0;
     mutable PieRanks ranks_;

@@ -93,6 +93,36 @@ TEST(RenderRangeTest, DescribeKeepsTheWholeChartAndNamesTheView) {
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out).object().contains(u"view"_s));
 }
 
+// The texts a chart's description lists, their category rows counted from `firstRow` (1-based).
+QJsonArray textsFrom(const QJsonObject& chart, int firstRow) {
+    QJsonArray texts;
+    for (const QJsonValue& value : chart[u"texts"_s].toArray()) {
+        QJsonObject text = value.toObject();
+        if (text[u"row"_s].isDouble()) {
+            text[u"row"_s] = text[u"row"_s].toInt() - firstRow + 1;
+        }
+        texts.append(text);
+    }
+    return texts;
+}
+
+TEST(RenderRangeTest, DescribeTellsTheTextsOfTheViewAsACutFileDrawsThem) {
+    const std::vector<TestRecord> records = mixedRecords(3000);
+    TempFiles files;
+    const std::string whole = files.write(u"whole.dat"_s, encodeFile(records));
+    const std::string part = files.write(u"part.dat"_s, encodeFile(cut(records, 1000, 1039)));
+    const ProcessResult viewed =
+        runRender({u"--describe"_s, u"--range"_s, u"1001:1040"_s, barFields(whole)});
+    const ProcessResult alone = runRender({u"--describe"_s, barFields(part)});
+    ASSERT_EQ(viewed.exitCode, 0) << viewed.err.toStdString();
+    ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    const QJsonObject viewedChart = QJsonDocument::fromJson(viewed.out).object();
+    const QJsonObject aloneChart = QJsonDocument::fromJson(alone.out).object();
+    EXPECT_FALSE(viewedChart[u"texts"_s].toArray().isEmpty());
+    EXPECT_EQ(textsFrom(viewedChart, 1001), textsFrom(aloneChart, 1));
+    EXPECT_EQ(viewedChart[u"hidden"_s], aloneChart[u"hidden"_s]);
+}
+
 TEST(RenderRangeTest, RefusesBadRangesWithOneLine) {
     TempFiles files;
     // Three records and 250 bytes more: four groups, the last one empty.

@@ -21,14 +21,23 @@ class ChartReadingTest : public ChartviewWindowTest {
 protected:
     // Moves the server's pointer to `point` of `window`, as a user's mouse does.
     void movePointer(xcb_window_t window, QPoint point) {
+        ASSERT_NO_FATAL_FAILURE(
+            runPointer({u"mousemove"_s, u"--window"_s, QString::number(window),
+                        QString::number(point.x()), QString::number(point.y())}));
+    }
+    // Presses and releases pointer button `button` (4: the wheel turned up a notch) `times`
+    // times in quick succession, where the pointer is.
+    void clickButton(int button, int times = 1) {
+        ASSERT_NO_FATAL_FAILURE(runPointer({u"click"_s, u"--repeat"_s, QString::number(times),
+                                            u"--delay"_s, u"60"_s, QString::number(button)}));
+    }
+
+private:
+    void runPointer(const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"DISPLAY"_s, display());
-        const ProcessResult moved =
-            runProcess(u"xdotool"_s,
-                       {u"mousemove"_s, u"--window"_s, QString::number(window),
-                        QString::number(point.x()), QString::number(point.y())},
-                       environment, kExitLimitMs);
-        ASSERT_TRUE(moved.finished && moved.exitCode == 0) << moved.err.toStdString();
+        const ProcessResult done = runProcess(u"xdotool"_s, arguments, environment, kExitLimitMs);
+        ASSERT_TRUE(done.finished && done.exitCode == 0) << done.err.toStdString();
     }
 };
 
@@ -82,6 +91,29 @@ TEST_F(ChartReadingTest, APointerOnABarShowsATooltipAndKeysMoveTheFocus) {
     EXPECT_TRUE(pollUntil([&] { return x_->grab(window) != focused; }, kSettleLimit));
     ASSERT_NO_FATAL_FAILURE(pressKeys(window, u"Escape"_s));
     EXPECT_TRUE(pollUntil([&] { return x_->grab(window) == first; }, kSettleLimit));
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
+}
+
+TEST_F(ChartReadingTest, AWheelTurnOverThePlotZoomsAndADoubleClickRestoresThePicture) {
+    TempFiles files;
+    const std::string data = files.write(u"many.dat"_s, encodeFile(numberedRecords(400)));
+    ViewerProcess viewer(QString::fromStdString(data) + u"|Sales 2025|Other|0|0|Units|Cost|1"_s,
+                         xcbPlatform(display()));
+    ASSERT_TRUE(viewer.started());
+    const xcb_window_t window = shownWindowOf(viewer);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    expectChartCoversWindow(window);
+    const QImage first = x_->grab(window);
+    const QPoint bar = pointOnARedBar(first);
+    ASSERT_FALSE(bar.isNull()) << "no red bar found";
+
+    ASSERT_NO_FATAL_FAILURE(movePointer(window, bar));
+    ASSERT_NO_FATAL_FAILURE(clickButton(4));
+    EXPECT_TRUE(pollUntil([&] { return x_->grab(window) != first; }, kSettleLimit))
+        << "the wheel left the picture as it was";
+    ASSERT_NO_FATAL_FAILURE(clickButton(1, 2));
+    EXPECT_TRUE(pollUntil([&] { return x_->grab(window) == first; }, kSettleLimit))
+        << "a double-click did not restore the first picture";
     ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
 }
 

@@ -12,6 +12,8 @@
 
 namespace ChartLib {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kReadoutPadding = 4;
@@ -23,7 +25,7 @@ void outlineSlice(OverlayGeometry& overlay, const PieGeometry& pie, int index) {
     overlay.outlinedSlices.push_back(pie.slices[static_cast<std::size_t>(index)]);
 }
 
-// Where the readout of a target points to: the bars of a group, the rim of a slice.
+// Where the readout of a target points to: the bars of a category, the rim of a slice.
 QRectF anchorOf(const ChartGeometry& geometry, const PieValues& values, const ChartTarget& focus) {
     if (focus.kind != TargetKind::Slice) {
         return focus.area;
@@ -80,7 +82,7 @@ QRectF placeReadout(const QRectF& anchor, QSizeF size, const QRectF& bounds) {
 void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
                      const PieValues& values, const ChartTarget& focus, const QString& readout,
                      const TextMetrics& metrics) {
-    if (focus.kind == TargetKind::Group && !focus.area.isEmpty()) {
+    if (focus.kind == TargetKind::Category && !focus.area.isEmpty()) {
         overlay.outlinedRects.push_back(focus.area);
     } else if (focus.kind == TargetKind::Slice) {
         const int index = drawnSliceOf(geometry, values, static_cast<int>(focus.first));
@@ -91,7 +93,12 @@ void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
         return;
     }
     if (!readout.isEmpty()) {
-        addReadout(overlay, anchorOf(geometry, values, focus), readout, geometry.backdrop, metrics);
+        // The legend names the series the readout speaks of: keep it in sight.
+        QRectF bounds = geometry.backdrop;
+        if (!geometry.legend.frame.isEmpty()) {
+            bounds.setRight(std::min(bounds.right(), geometry.legend.frame.left() - 1));
+        }
+        addReadout(overlay, anchorOf(geometry, values, focus), readout, bounds, metrics);
     }
 }
 
@@ -109,6 +116,24 @@ void addSeriesOutline(OverlayGeometry& overlay, const ChartGeometry& geometry,
             overlay.outlinedRects.push_back(bar.rect);
         }
     }
+}
+
+void addViewPosition(OverlayGeometry& overlay, const BarGeometry& bars, std::int64_t total,
+                     const TextMetrics& metrics) {
+    if (bars.view.count() <= 0 || bars.view.count() >= total || bars.plot.isEmpty()) {
+        return;
+    }
+    const QString text =
+        u"groups "_s + positionText(bars.view.first + 1, bars.view.last + 1, total);
+    const double textWidth = std::min(std::ceil(metrics.width(text)),
+                                      std::max(0.0, bars.plot.width() - 2 * kReadoutPadding));
+    const QSizeF size(textWidth + 2 * kReadoutPadding, metrics.lineHeight() + 2 * kReadoutPadding);
+    const QPointF topLeft(std::round(bars.plot.center().x() - size.width() / 2),
+                          std::round(bars.plot.top() - size.height() / 2));
+    overlay.positionFrame = QRectF(topLeft, size);
+    overlay.position = {overlay.positionFrame.marginsRemoved(QMarginsF(
+                            kReadoutPadding, kReadoutPadding, kReadoutPadding, kReadoutPadding)),
+                        fitText(text, textWidth, metrics), Qt::AlignCenter, TextRole::Note};
 }
 
 }  // namespace ChartLib

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 #include "chartlib/interact/chart_target.h"
@@ -23,13 +24,16 @@ struct OverlayGeometry {
     double pieRadius = 0;
     QRectF readoutFrame;  // empty: no readout
     std::vector<TextBox> readoutLines;
+    QRectF positionFrame;  // empty: the whole chart is in view, or the user did not zoom
+    TextBox position;
 
     bool isEmpty() const {
-        return outlinedRects.empty() && outlinedSlices.empty() && readoutFrame.isEmpty();
+        return outlinedRects.empty() && outlinedSlices.empty() && readoutFrame.isEmpty() &&
+               positionFrame.isEmpty();
     }
 };
 
-// Outlines the focused group or slice of `geometry` and places `readout` (lines split at
+// Outlines the focused category or slice of `geometry` and places `readout` (lines split at
 // '\n') in a box beside it, inside the backdrop and left of the legend. Nothing for a target of
 // another kind.
 void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
@@ -39,6 +43,12 @@ void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
 // Outlines every bar of `series`, or its slice.
 void addSeriesOutline(OverlayGeometry& overlay, const ChartGeometry& geometry,
                       const PieValues& values, int series);
+
+// Says where the view of a zoomed bar chart stands among its `total` categories ("groups
+// 1,001–2,000 of 1,000,000") in a box over the middle of the plot's top edge, where it covers
+// no text of the frame. Nothing while every category is in view.
+void addViewPosition(OverlayGeometry& overlay, const BarGeometry& bars, std::int64_t total,
+                     const TextMetrics& metrics);
 
 // The box for `lines` beside `anchor`: right of it where it fits, else left, else at the
 // right edge; vertically centred on it; always inside `bounds` as far as its size allows.

@@ -55,7 +55,7 @@ ChartTarget legendHit(const LegendGeometry& legend, const ChartModel& model, QPo
 }
 
 BarSlots slotsOf(const BarGeometry& bars, const ChartModel& model) {
-    return barSlotsFor(model.rowCount(), model.seriesCount(), bars.plot.width());
+    return barSlotsFor(bars.view.count(), model.seriesCount(), bars.plot.width());
 }
 
 // The row a category label stands under: its own when it names it, else the one at its
@@ -64,8 +64,9 @@ std::int64_t rowOfLabel(const TextBox& label, const BarGeometry& bars, const Bar
     if (label.row >= 0) {
         return label.row;
     }
-    return static_cast<std::int64_t>(
-        std::floor((label.box.center().x() - bars.plot.left()) / slots.categoryWidth));
+    return bars.view.first +
+           static_cast<std::int64_t>(
+               std::floor((label.box.center().x() - bars.plot.left()) / slots.categoryWidth));
 }
 
 // The share text of `series` whole, as its percent format writes it.
@@ -106,10 +107,11 @@ ChartTarget cutTextHit(const ChartGeometry& geometry, const ChartModel& model,
     return {};
 }
 
-// The rows [first, last] whose groups are centred in the plot's pixel column `column`; when
-// groups are a pixel wide or more, the one group under `x`.
-std::pair<std::int64_t, std::int64_t> rowsAt(double x, const BarGeometry& bars,
-                                             const BarSlots& slots, std::int64_t rows) {
+// The slots (places across the plot, 0 at its left) [first, last] of the categories centred
+// in the plot's pixel column under `x`; when categories are a pixel wide or more, the one
+// category under `x`.
+std::pair<std::int64_t, std::int64_t> slotsAt(double x, const BarGeometry& bars,
+                                              const BarSlots& slots) {
     const double offset = x - bars.plot.left();
     const std::int64_t under = static_cast<std::int64_t>(std::floor(offset / slots.categoryWidth));
     if (slots.barWidth >= 1) {
@@ -122,7 +124,7 @@ std::pair<std::int64_t, std::int64_t> rowsAt(double x, const BarGeometry& bars,
     if (last < first) {
         return {under, under};
     }
-    return {std::max<std::int64_t>(first, 0), std::min(last, rows - 1)};
+    return {std::max<std::int64_t>(first, 0), std::min(last, bars.view.count() - 1)};
 }
 
 double zeroLineY(const BarGeometry& bars) {
@@ -140,11 +142,13 @@ QRectF barsWithin(const BarGeometry& bars, double left, double right) {
     return united;
 }
 
-// The x span of rows [first, last]: the groups' own, or their pixel column when narrower.
+// The x span of rows [first, last] in view: the categories' own, or their pixel column when
+// narrower.
 std::pair<double, double> spanOfRows(const BarGeometry& bars, const BarSlots& slots,
                                      std::int64_t first, std::int64_t last) {
-    double left = bars.plot.left() + static_cast<double>(first) * slots.categoryWidth;
-    double right = bars.plot.left() + static_cast<double>(last + 1) * slots.categoryWidth;
+    const auto slot = [&](std::int64_t row) { return static_cast<double>(row - bars.view.first); };
+    double left = bars.plot.left() + slot(first) * slots.categoryWidth;
+    double right = bars.plot.left() + slot(last + 1) * slots.categoryWidth;
     if (slots.barWidth < 1) {
         left = std::floor(left + slots.categoryWidth / 2);
         right = std::max(left + 1, std::floor(right - slots.categoryWidth / 2) + 1);
@@ -152,8 +156,8 @@ std::pair<double, double> spanOfRows(const BarGeometry& bars, const BarSlots& sl
     return {left, right};
 }
 
-QRectF groupArea(const BarGeometry& bars, const BarSlots& slots, std::int64_t first,
-                 std::int64_t last) {
+QRectF categoryArea(const BarGeometry& bars, const BarSlots& slots, std::int64_t first,
+                    std::int64_t last) {
     const auto [left, right] = spanOfRows(bars, slots, first, last);
     const double zero = zeroLineY(bars);
     QRectF area = barsWithin(bars, left, right);
@@ -168,15 +172,17 @@ ChartTarget barHit(const ChartGeometry& geometry, const ChartModel& model, QPoin
         point.x() >= bars.plot.right()) {
         return {};
     }
-    const auto [first, last] = rowsAt(point.x(), bars, slots, model.rowCount());
-    if (first < 0 || first >= model.rowCount() || last < first) {
+    const auto [firstSlot, lastSlot] = slotsAt(point.x(), bars, slots);
+    if (firstSlot < 0 || firstSlot >= bars.view.count() || lastSlot < firstSlot) {
         return {};
     }
-    const QRectF area = groupArea(bars, slots, first, last);
+    const std::int64_t first = bars.view.first + firstSlot;
+    const std::int64_t last = bars.view.first + lastSlot;
+    const QRectF area = categoryArea(bars, slots, first, last);
     if (point.y() < area.top() - kReach || point.y() > area.bottom() + kReach) {
         return {};
     }
-    return {TargetKind::Group, first, last, {}, area};
+    return {TargetKind::Category, first, last, {}, area};
 }
 
 double degreesAt(const PieGeometry& pie, QPointF point) {
@@ -242,14 +248,16 @@ ChartTarget hitTest(const ChartGeometry& geometry, const ChartModel& model,
     return barHit(geometry, model, point);
 }
 
-ChartTarget groupTarget(const ChartGeometry& geometry, const ChartModel& model, std::int64_t row) {
+ChartTarget categoryTarget(const ChartGeometry& geometry, const ChartModel& model,
+                           std::int64_t row) {
     const BarSlots slots = slotsOf(geometry.bar, model);
     if (row < 0 || row >= model.rowCount()) {
         return {};
     }
+    const bool drawn = row >= geometry.bar.view.first && row <= geometry.bar.view.last;
     const QRectF area =
-        slots.categoryWidth > 0 ? groupArea(geometry.bar, slots, row, row) : QRectF();
-    return {TargetKind::Group, row, row, {}, area};
+        drawn && slots.categoryWidth > 0 ? categoryArea(geometry.bar, slots, row, row) : QRectF();
+    return {TargetKind::Category, row, row, {}, area};
 }
 
 int drawnSliceOf(const ChartGeometry& geometry, const PieValues& values, int series) {

@@ -94,6 +94,7 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     if (!(bars.plot.width() >= 1) || !(bars.plot.height() >= 1)) {
         return BarGeometry{};
     }
+    bars.view = view;
     bars.valueLabels = std::move(axis.valueAxis.axis.labels);
     bars.categoryLabels = std::move(categoryAxis.labels.boxes);
     for (TextBox& label : bars.categoryLabels) {

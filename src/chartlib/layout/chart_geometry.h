@@ -12,6 +12,7 @@
 
 #include "chartlib/layout/fill.h"
 #include "chartlib/model/chart_codes.h"
+#include "chartlib/view/view_range.h"
 
 namespace ChartLib {
 
@@ -76,6 +77,7 @@ struct LegendGeometry {
 
 struct BarGeometry {
     QRectF plot;
+    ViewRange view;  // the data rows drawn across the plot, in order
     std::vector<QLineF> gridLines;
     std::vector<QLineF> axisLines;  // value axis and the zero line
     std::vector<TextBox> valueLabels;

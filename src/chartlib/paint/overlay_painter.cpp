@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <span>
+
 #include "chartlib/interact/focus_overlay.h"
 #include "chartlib/paint/shape_painter.h"
 
@@ -41,16 +43,17 @@ QPainterPath slicePath(const OverlayGeometry& overlay, const FilledSlice& slice)
     return path;
 }
 
-void drawReadout(QPainter& painter, const OverlayGeometry& overlay) {
-    if (overlay.readoutFrame.isEmpty()) {
+// A framed box of text over the frame: a readout or the view's position.
+void drawNote(QPainter& painter, const QRectF& frame, std::span<const TextBox> lines) {
+    if (frame.isEmpty()) {
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(outlinePen(kOutlineDark, 1));
     painter.setBrush(kReadoutFill);
-    painter.drawRect(overlay.readoutFrame);
+    painter.drawRect(frame);
     ShapePainter shapes(painter);
-    for (const TextBox& line : overlay.readoutLines) {
+    for (const TextBox& line : lines) {
         shapes.drawText(line);
     }
 }
@@ -72,7 +75,8 @@ void paintOverlay(QPainter& painter, const OverlayGeometry& overlay) {
     for (const FilledSlice& slice : overlay.outlinedSlices) {
         strokeTwoTone(painter, slicePath(overlay, slice));
     }
-    drawReadout(painter, overlay);
+    drawNote(painter, overlay.positionFrame, std::span(&overlay.position, 1));
+    drawNote(painter, overlay.readoutFrame, overlay.readoutLines);
     painter.restore();
 }
 

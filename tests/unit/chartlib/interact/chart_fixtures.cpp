@@ -36,8 +36,9 @@ std::unique_ptr<Chart> makeChart(const std::vector<QString>& series, const std::
 QPointF barCentre(const Chart& chart, int row, int series) {
     const BarGeometry& bars = chart.chartGeometry().bar;
     const BarSlots slots =
-        barSlotsFor(chart.model().rowCount(), chart.model().seriesCount(), bars.plot.width());
-    const double left = bars.plot.left() + row * slots.categoryWidth;
+        barSlotsFor(bars.view.count(), chart.model().seriesCount(), bars.plot.width());
+    const double left =
+        bars.plot.left() + static_cast<double>(row - bars.view.first) * slots.categoryWidth;
     for (const FilledRect& bar : bars.bars) {
         if (bar.series == series && bar.rect.center().x() >= left &&
             bar.rect.center().x() < left + slots.categoryWidth) {

@@ -22,8 +22,8 @@ struct Row {
 std::unique_ptr<Chart> makeChart(const std::vector<QString>& series, const std::vector<Row>& rows,
                                  bool pie = false, QSize size = QSize(640, 400));
 
-// The centre of the first bar drawn for `series` in data row `row`'s group; a null point when
-// there is none.
+// The centre of the first bar drawn for `series` over data row `row`; a null point when there
+// is none.
 QPointF barCentre(const Chart& chart, int row, int series);
 
 // A point inside the drawn slice of `series`, halfway out along its middle.
