@@ -3,6 +3,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
 
 #include "chartlib/layout/pie_slices.h"
 
@@ -79,6 +80,12 @@ void layerBundles(std::vector<Bundle>& bundles, const std::vector<QPointF>& stub
     }
 }
 
+// A label level with its stub's end and no further from it than the gutter is wide reads as
+// its slice's without a line.
+bool besideItsSlice(const QPointF& stub, const QPointF& end) {
+    return std::abs(end.y() - stub.y()) < 0.5 && std::abs(end.x() - stub.x()) <= kLeaderGutter;
+}
+
 void appendPoint(QPolygonF& line, const QPointF& point) {
     if (line.isEmpty() || line.back() != point) {
         line.append(point);
@@ -106,6 +113,10 @@ std::vector<QPolygonF> routeLeaders(const std::vector<LeaderEnds>& ends, const Q
         const double upright = center.x() + side * (radius + kLeaderStub + offset);
         const QPointF& joint = stubs[bundle.junction];
         for (std::size_t i = bundle.first; i <= bundle.last; ++i) {
+            if (besideItsSlice(stubs[i], ends[i].end)) {
+                leaders.emplace_back();
+                continue;
+            }
             QPolygonF line{rims[i]};
             // Along the stubs' ends to the junction: the short steps between them stay outside
             // the circle and cross no other stub.

@@ -155,6 +155,27 @@ TEST(PieLeaders, NeighboursRunApartOrAsOneLineNeverCrossing) {
     }
 }
 
+TEST(PieLeaders, OnlyALabelBesideItsSliceGoesWithout) {
+    struct Beside {
+        const char* name;
+        std::vector<double> values;
+        std::vector<bool> leader;  // per series
+    };
+    const Beside cases[] = {
+        {"two halves", {50, 50}, {false, false}},
+        {"half, then smaller", {50, 30, 20}, {false, true, true}},
+        {"four quarters", {25, 25, 25, 25}, {true, true, true, true}},
+    };
+    for (const Beside& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChartGeometry geometry = layoutAt(testing::pieModel(c.values), {779, 530});
+        ASSERT_EQ(geometry.pie.labels.size(), c.values.size());
+        for (const PieLabel& label : geometry.pie.labels) {
+            EXPECT_EQ(!label.leader.isEmpty(), c.leader[std::size_t(label.series)]) << label.series;
+        }
+    }
+}
+
 TEST(PieLeaders, RandomPiesKeepTheirLeadersFromCrossing) {
     std::mt19937 random(88);
     for (int i = 0; i < 60; ++i) {
