@@ -74,7 +74,7 @@ void styleSeries(ChartLib::ChartModel& model, ByteReader& in) {
     for (int series = 0; series < model.seriesCount(); ++series) {
         model.setFillColor(series, {in.byte(), in.byte(), in.byte()});
         model.setBrushStyle(series, ChartLib::BrushStyle(in.byte() % 3));
-        model.setPatternIndex(series, in.byte() % ChartLib::kPatternCodeCount);
+        model.setPatternCode(series, in.byte() % ChartLib::kPatternCodeCount);
         model.setLabelLocation(series, ChartLib::LabelLocation(in.byte() % 9));
         model.setLabelComponent(series, ChartLib::LabelComponent(in.byte() % 16));
         model.setPercentFormat(series, QString::fromStdU16String(in.text()));

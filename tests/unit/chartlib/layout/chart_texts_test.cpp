@@ -90,7 +90,7 @@ TEST(ChartTexts, CategoryLabelsStayWholeWhileTheyCan) {
     }
 }
 
-TEST(ChartTexts, ManyGroupsShowARegularSubsetWhole) {
+TEST(ChartTexts, ManyCategoriesShowARegularSubsetWhole) {
     const std::vector<QString> labels = numbered(u"Group %1"_s, 5000, 0);
     const ChartGeometry geometry = layoutAt(testing::labelledBarModel(labels), {779, 530});
     const std::vector<TextBox>& shown = geometry.bar.categoryLabels;
