@@ -125,10 +125,14 @@ PieGeometry layoutPie(const ChartModel& model, const PieValues& values, const QR
             frame.region.setBottom(std::max(frame.region.top(), free.bottom() - line - kGap));
             chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
             pie.labelsLeftOut = labelled - chosen.count();
-            const QString note = fitText(notShownText(pie.labelsLeftOut), free.width(), metrics);
-            const double width = metrics.width(note);
-            pie.more = {QRectF(free.right() - width, free.bottom() - line, width, line), note,
-                        Qt::AlignRight | Qt::AlignVCenter, TextRole::Note};
+            // Under a line of height the note has no room: the count stays in the geometry.
+            if (free.height() >= line) {
+                const QString note =
+                    fitText(notShownText(pie.labelsLeftOut), free.width(), metrics);
+                const double width = metrics.width(note);
+                pie.more = {QRectF(free.right() - width, free.bottom() - line, width, line), note,
+                            Qt::AlignRight | Qt::AlignVCenter, TextRole::Note};
+            }
         }
     }
     const QRectF& region = frame.region;

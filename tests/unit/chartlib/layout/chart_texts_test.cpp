@@ -37,6 +37,14 @@ void expectTextsApart(const ChartGeometry& geometry) {
     }
 }
 
+std::vector<double> numberedValues(int count) {
+    std::vector<double> values;
+    for (int i = 1; i <= count; ++i) {
+        values.push_back(i);
+    }
+    return values;
+}
+
 struct AxisCase {
     const char* name;
     std::vector<QString> labels;
@@ -182,6 +190,16 @@ TEST(ChartTexts, RandomChartsKeepTextsApartInsideAndOffTheMarks) {
         SCOPED_TRACE(::testing::Message() << "case " << i << ", " << size.width() << "x"
                                           << size.height() << (pie ? ", pie" : ", bar"));
         expectTextsApart(layoutAt(model, size));
+    }
+}
+
+TEST(ChartTexts, AClientLowerThanALineKeepsThePieNoteInside) {
+    const ChartModel model = testing::pieModel(numberedValues(40));
+    for (const QSizeF size : {QSizeF(401, 20), QSizeF(60, 240)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        const ChartGeometry geometry = layoutAt(model, size);
+        EXPECT_GT(geometry.pie.labelsLeftOut, 0);
+        expectTextsApart(geometry);
     }
 }
 
