@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "chartlib/layout/spacing.h"
@@ -150,6 +151,13 @@ std::int64_t uprightStride(const Categories& categories, std::int64_t rows) {
     return result;
 }
 
+// Where an upright label under the category centred at `center` stands: moved inwards, where
+// it must, to stay over the band.
+double uprightCenter(const Categories& categories, double center) {
+    const double half = categories.line / 2;
+    return std::max(categories.band.left + half, std::min(center, categories.band.right - half));
+}
+
 // The box of a label `textWidth` long under the category centred at `center`: level and centred,
 // or turned so that its end sits on the category's centre at the band's top.
 TextBox labelBox(const Categories& categories, CategoryTurn turn, double center, double textWidth) {
@@ -165,8 +173,7 @@ TextBox labelBox(const Categories& categories, CategoryTurn turn, double center,
     }
     const double halfEnd = line * (turn == CategoryTurn::Slanted ? kSin45 : 1.0) / 2;
     if (turn == CategoryTurn::Upright) {
-        center = std::max(categories.band.left + line / 2,
-                          std::min(center, categories.band.right - line / 2));
+        center = uprightCenter(categories, center);
     }
     // The text's top right corner, turned about the box's centre, lands at `endTop`.
     const QPointF endTop(center - halfEnd, top);
@@ -245,7 +252,17 @@ CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
     }
     const Categories categories{band, (band.right - band.left) / static_cast<double>(rows),
                                 metrics.lineHeight()};
+    // Upright labels at both ends may both be moved inwards: where that would bring the last
+    // one to its neighbour, it is left out.
+    double lastUpright = -std::numeric_limits<double>::infinity();
     for (std::int64_t row = 0; row < rows; row += plan.stride) {
+        if (plan.turn == CategoryTurn::Upright) {
+            const double center = uprightCenter(categories, categories.center(row));
+            if (center - lastUpright < categories.line + kGap) {
+                continue;
+            }
+            lastUpright = center;
+        }
         const QString& whole = texts.text(row);
         const double room = categories.room(plan.turn, row, band.maxHeight);
         const QString text = fitText(whole, room, metrics);

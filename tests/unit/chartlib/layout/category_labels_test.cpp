@@ -40,6 +40,9 @@ TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
         {"too long for any band: slanted, cut", 10, 60, 100, 700, 150, CategoryTurn::Slanted, 1,
          false},
         {"one category", 1, 60, 100, 700, 150, CategoryTurn::Level, 1, true},
+        // Both end labels move inwards to stay over the band, which would bring them together.
+        {"a band too narrow for both end labels: the last left out", 40, 5, 100, 28, 150,
+         CategoryTurn::Upright, 38, true},
     };
     const FakeTextMetrics metrics;
     for (const PlanCase& c : cases) {
