@@ -125,13 +125,12 @@ PieGeometry layoutPie(const ChartModel& model, const PieValues& values, const QR
             frame.region.setBottom(std::max(frame.region.top(), free.bottom() - line - kGap));
             chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
             pie.labelsLeftOut = labelled - chosen.count();
-            // Under a line of height the note has no room: the count stays in the geometry.
-            if (free.height() >= line) {
-                const QString note =
-                    fitText(notShownText(pie.labelsLeftOut), free.width(), metrics);
-                const double width = metrics.width(note);
-                pie.more = {QRectF(free.right() - width, free.bottom() - line, width, line), note,
-                            Qt::AlignRight | Qt::AlignVCenter, TextRole::Note};
+            const QString note = fitText(notShownText(pie.labelsLeftOut), free.width(), metrics);
+            const double width = metrics.width(note);
+            const QRectF noteBox(free.right() - width, free.bottom() - line, width, line);
+            // Where the note has no room of its own, the count stays in the geometry alone.
+            if (free.height() >= line && !noteBox.intersects(pie.caption.box)) {
+                pie.more = {noteBox, note, Qt::AlignRight | Qt::AlignVCenter, TextRole::Note};
             }
         }
     }

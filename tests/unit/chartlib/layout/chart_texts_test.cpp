@@ -193,9 +193,9 @@ TEST(ChartTexts, RandomChartsKeepTextsApartInsideAndOffTheMarks) {
     }
 }
 
-TEST(ChartTexts, AClientLowerThanALineKeepsThePieNoteInside) {
+TEST(ChartTexts, ALowClientKeepsThePieNoteInsideAndOffTheCaption) {
     const ChartModel model = testing::pieModel(numberedValues(40));
-    for (const QSizeF size : {QSizeF(401, 20), QSizeF(60, 240)}) {
+    for (const QSizeF size : {QSizeF(401, 20), QSizeF(192, 29), QSizeF(60, 240)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
         const ChartGeometry geometry = layoutAt(model, size);
         EXPECT_GT(geometry.pie.labelsLeftOut, 0);
