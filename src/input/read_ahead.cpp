@@ -91,7 +91,7 @@ private:
 };
 
 void readChunks(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                std::size_t recordSize, ChunkQueue& queue) {
+                std::size_t recordSize, const ChunkPrepare& prepare, ChunkQueue& queue) {
     for (std::int64_t first = 0; first < count;) {
         std::optional<Chunk> chunk = queue.takeFree();
         if (!chunk) {
@@ -104,6 +104,9 @@ void readChunks(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecor
         if (file.readFully(bytes) != static_cast<std::int64_t>(bytes.size())) {
             queue.finish(false);
             return;
+        }
+        if (prepare) {
+            chunk->size = prepare(bytes);
         }
         queue.putFull(std::move(*chunk));
         first += records;
@@ -128,8 +131,8 @@ std::thread startThread(std::function<void()> work) {
 }
 
 std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                              std::size_t recordSize, const ChunkSink& sink,
-                              const ThreadStarter& start) {
+                              std::size_t recordSize, const ChunkPrepare& prepare,
+                              const ChunkSink& sink, const ThreadStarter& start) {
     ChunkQueue queue;
     const std::size_t bufferBytes = static_cast<std::size_t>(chunkRecords) * recordSize;
     for (int i = 0; i < kBuffers; ++i) {
@@ -137,7 +140,7 @@ std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int6
     }
     std::thread reader;
     try {
-        reader = start([&] { readChunks(file, count, chunkRecords, recordSize, queue); });
+        reader = start([&] { readChunks(file, count, chunkRecords, recordSize, prepare, queue); });
     } catch (const std::system_error&) {
         return std::nullopt;
     }

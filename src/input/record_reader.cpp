@@ -62,7 +62,7 @@ std::variant<std::int64_t, LengthFailure> takeFileLength(const std::string& path
 }
 
 bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink,
-                 const ThreadStarter& start) {
+                 const ThreadStarter& start, const ChunkPrepare& prepare) {
     if (count < 0) {
         return false;
     }
@@ -72,7 +72,8 @@ bool readRecords(const std::string& path, std::int64_t count, const RecordChunkS
     }
     const std::int64_t chunkRecords = std::min(count, kChunkRecords);
     if (count >= kReadAheadRecords) {
-        if (const auto whole = readAhead(*file, count, chunkRecords, kRecordSize, sink, start)) {
+        if (const auto whole =
+                readAhead(*file, count, chunkRecords, kRecordSize, prepare, sink, start)) {
             return *whole && file->close();
         }
     }
@@ -84,7 +85,7 @@ bool readRecords(const std::string& path, std::int64_t count, const RecordChunkS
         if (file->readFully(chunk) != static_cast<std::int64_t>(chunk.size())) {
             return false;
         }
-        sink(first, chunk);
+        sink(first, prepare ? chunk.first(prepare(chunk)) : chunk);
         first += records;
     }
     return file->close();

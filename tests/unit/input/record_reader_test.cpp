@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -342,6 +344,41 @@ TEST(ReadRecords, ALargeFileReadsTheSameOnOneThreadOrTwo) {
                       paddedLabel(u"R" + QString::number(i).toStdU16String()));
             EXPECT_EQ(log->records[i].value2, 2.0 * i);
         }
+    }
+}
+
+// A prepare step runs on the thread that read each chunk, and the sink gets what it made.
+TEST(ReadRecords, PreparesEachChunkWhereItWasRead) {
+    TempFiles files;
+    const int count = 12'000;  // read ahead on a second thread
+    const std::string path =
+        files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "one thread" : "two threads");
+        std::mutex mutex;
+        std::set<std::thread::id> prepareThreads;
+        std::vector<double> firstValues;  // Value1 of each chunk's first record, moved up front
+        const ChunkPrepare prepare = [&](std::span<std::byte> bytes) {
+            const std::lock_guard lock(mutex);
+            prepareThreads.insert(std::this_thread::get_id());
+            EXPECT_EQ(bytes.size() % kRecordSize, 0u);
+            std::memmove(bytes.data(), bytes.data() + record_layout::kValue1Offset, 8);
+            return std::size_t{8};
+        };
+        const bool ok = readRecords(
+            path, count,
+            [&](std::int64_t first, std::span<const std::byte> bytes) {
+                ASSERT_EQ(bytes.size(), 8u);
+                double value = 0;
+                std::memcpy(&value, bytes.data(), 8);
+                EXPECT_EQ(value, static_cast<double>(first));
+                firstValues.push_back(value);
+            },
+            refuse ? ThreadStarter(refuseThread) : ThreadStarter(startThread), prepare);
+        EXPECT_TRUE(ok);
+        EXPECT_GT(firstValues.size(), 1u);
+        ASSERT_EQ(prepareThreads.size(), 1u);
+        EXPECT_EQ(*prepareThreads.begin() == std::this_thread::get_id(), refuse);
     }
 }
 
