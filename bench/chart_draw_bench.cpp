@@ -122,7 +122,7 @@ void layoutOnly(benchmark::State& state, bool pie) {
 
 // Frames of a bar chart of a million records zoomed to a view, as the window redraws them
 // after a wheel turn: layout and paint from the values pass made with the data. The argument
-// picks the view: 0 every group, 1 the middle tenth, 2 one group in the middle.
+// picks the view: 0 every category, 1 the middle tenth, 2 one category in the middle.
 void BM_ZoomedBar(benchmark::State& state) {
     constexpr int kRecords = 1000000;
     const Chart& chart = cachedChart(false, kRecords);
@@ -143,7 +143,7 @@ void BM_ZoomedBar(benchmark::State& state) {
 }
 
 // The answer to the pointer resting somewhere on the chart: what lies there and its readout,
-// over points spread across the plot (on the zero line, where every group answers) or the pie.
+// over points spread across the plot (on the zero line, where every category answers) or the pie.
 void hover(benchmark::State& state, bool pie) {
     const Chart& chart = cachedChart(pie, static_cast<int>(state.range(0)));
     const ChartGeometry& geometry = chart.chartGeometry();

@@ -142,7 +142,7 @@ ChartTarget Chart::focusTarget() const {
     if (model_.chartType() == ChartType::Pie2d) {
         return sliceTarget(chartGeometry(), valuesToDraw().pie, static_cast<int>(focusIndex_));
     }
-    return groupTarget(chartGeometry(), model_, focusIndex_);
+    return categoryTarget(chartGeometry(), model_, focusIndex_);
 }
 
 OverlayGeometry Chart::overlay() const {

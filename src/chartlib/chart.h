@@ -79,7 +79,7 @@ public:
     ChartTarget targetAt(QPointF point) const;
     QString readoutOf(const ChartTarget& target) const;
 
-    // The group or slice the keyboard focused, once the user pressed a key; None before.
+    // The category or slice the keyboard focused, once the user pressed a key; None before.
     ChartTarget focusTarget() const;
     bool hasVisibleFocus() const { return focusIndex_ >= 0; }
     QString focusReadout() const { return readoutOf(focusTarget()); }

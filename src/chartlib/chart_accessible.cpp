@@ -10,7 +10,7 @@ namespace ChartLib {
 
 namespace {
 
-// The focused group or slice: made only for what is focused, so a million records cost
+// The focused category or slice: made only for what is focused, so a million records cost
 // nothing. It reads the chart as it is asked, and goes when the focus moves.
 class ChartFocusItem : public QAccessibleInterface {
 public:

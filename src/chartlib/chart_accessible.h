@@ -5,7 +5,7 @@ namespace ChartLib {
 class Chart;
 
 // Makes every Chart an accessible object of role Chart, named by its window's caption and
-// kind, described by what it holds; the group or slice the keyboard focused is its one child,
+// kind, described by what it holds; the category or slice the keyboard focused is its one child,
 // named by the readout. Safe to call more than once.
 void installChartAccessibility();
 

@@ -5,7 +5,7 @@
 
 namespace chartview {
 
-// Shows the legend, then turns the chart into the kind ChartKind selects: a 2-D bar chart
+// Shows the legend, then turns the chart into the chart type ChartKind selects: a 2-D bar chart
 // ("#,###" value axis, no secondary axis, series named from SeriesName1 and, when
 // SecondSeries is exactly "1", SeriesName2) or a 2-D pie (its row named SeriesName1, every
 // slice labelled outside with its share as "0%"). Chart failures propagate as ChartError.

@@ -12,7 +12,7 @@ namespace chartview {
 
 namespace {
 
-// Hands the table to the chart, colours the series and presents the chart kind. A failure the
+// Hands the table to the chart, colours the series and presents the chart type. A failure the
 // chart reports ends the run.
 LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib::Chart& chart) {
     try {

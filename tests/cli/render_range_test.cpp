@@ -11,7 +11,7 @@
 #include "support/process.h"
 #include "support/record_files.h"
 
-// chartview-render --range FIRST:LAST: the groups drawn are those of a file cut to them.
+// chartview-render --range FIRST:LAST: the categories drawn are those of a file cut to them.
 namespace chartview::testing {
 namespace {
 
@@ -58,10 +58,10 @@ TEST(RenderRangeTest, DrawsWhatAFileCutToTheSameRecordsDraws) {
     };
     const Case cases[] = {
         {"wide bars", "1001:1012", 1000, 1011, 0},
-        {"one group", "7:7", 6, 6, 0},
+        {"one category", "7:7", 6, 6, 0},
         {"column envelopes", "101:2900", 100, 2899, 0},
-        // 250 bytes after record 3,000 make group 3,001, an empty one.
-        {"the empty group at the end", "2995:3001", 2994, 2999, 250},
+        // 250 bytes after record 3,000 make category 3,001, an empty one.
+        {"the empty category at the end", "2995:3001", 2994, 2999, 250},
     };
     TempFiles files;
     const std::string whole = files.write(u"whole.dat"_s, encodeFile(records, 250));
@@ -125,7 +125,7 @@ TEST(RenderRangeTest, DescribeTellsTheTextsOfTheViewAsACutFileDrawsThem) {
 
 TEST(RenderRangeTest, RefusesBadRangesWithOneLine) {
     TempFiles files;
-    // Three records and 250 bytes more: four groups, the last one empty.
+    // Three records and 250 bytes more: four categories, the last one empty.
     const std::string data = files.write(u"d.dat"_s, encodeFile(mixedRecords(3), 250));
     const QString bar = barFields(data);
     const QString pie = QString::fromStdString(data) + u"|A|B|0|1|Share|-|0"_s;
@@ -140,7 +140,7 @@ TEST(RenderRangeTest, RefusesBadRangesWithOneLine) {
     const Case cases[] = {
         {"one number", "5", bar, 64},
         {"words", "a:b", bar, 64},
-        {"group 0", "0:3", bar, 64},
+        {"category 0", "0:3", bar, 64},
         {"reversed", "3:2", bar, 64},
         {"negative", "-1:3", bar, 64},
         {"a sign", "+1:3", bar, 64},
@@ -149,10 +149,10 @@ TEST(RenderRangeTest, RefusesBadRangesWithOneLine) {
         {"three parts", "1:2:3", bar, 64},
         {"a blank", " 1:2", bar, 64},
         {"beyond any count", "1:99999999999999999999", bar, 64},
-        {"past the groups", "2:5", bar, 64},
+        {"past the categories", "2:5", bar, 64},
         {"a pie", "1:1", pie, 64},
         {"malformed is checked before the file", "x", missing, 64},
-        {"the last group, empty", "4:4", bar, 0},
+        {"the last category, empty", "4:4", bar, 0},
         {"a file that cannot be found says so", "1:2", missing, 66},
         {"a file too short for a chart says so", "1:2",
          QString::fromStdString(tiny) + u"|A|B|0|0|s|t|1"_s, 65},

@@ -1,14 +1,23 @@
-// Random tables at random sizes through layout and paint, in both chart types.
+// Random tables at random sizes through layout and paint, in both chart types. A frame whose
+// texts meet, leave the client area or cover a bar or the pie stops the run.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "chartlib/layout/chart_font.h"
+#include "chartlib/layout/chart_layout.h"
+#include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/model/chart_model.h"
 #include "chartlib/paint/chart_painter.h"
+#include "support/text_checks.h"
 
 namespace {
 
@@ -65,7 +74,7 @@ void styleSeries(ChartLib::ChartModel& model, ByteReader& in) {
     for (int series = 0; series < model.seriesCount(); ++series) {
         model.setFillColor(series, {in.byte(), in.byte(), in.byte()});
         model.setBrushStyle(series, ChartLib::BrushStyle(in.byte() % 3));
-        model.setPatternIndex(series, in.byte() % ChartLib::kPatternCodeCount);
+        model.setPatternCode(series, in.byte() % ChartLib::kPatternCodeCount);
         model.setLabelLocation(series, ChartLib::LabelLocation(in.byte() % 9));
         model.setLabelComponent(series, ChartLib::LabelComponent(in.byte() % 16));
         model.setPercentFormat(series, QString::fromStdU16String(in.text()));
@@ -93,8 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     styleSeries(model, in);
     const int width = in.byte() << 2 | (in.byte() & 3);  // 0 .. 1023
     const int height = in.byte() << 2 | (in.byte() & 3);
+    const QFont font = ChartLib::chartFont();
+    const ChartLib::ChartGeometry geometry =
+        ChartLib::layoutChart(model, QRectF(0, 0, width, height), ChartLib::FontTextMetrics(font));
+    const std::vector<std::string> faults = ChartLib::testing::textLayoutFaults(geometry);
+    for (const std::string& fault : faults) {
+        std::fprintf(stderr, "text layout fault at %dx%d: %s\n", width, height, fault.c_str());
+    }
+    if (!faults.empty()) {
+        std::abort();
+    }
     QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    ChartLib::paintChart(painter, model, QRectF(0, 0, width, height));
+    ChartLib::paintChart(painter, geometry, font);
     return 0;
 }

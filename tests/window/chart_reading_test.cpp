@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QProcessEnvironment>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "support/process.h"
@@ -16,30 +18,6 @@ using namespace Qt::StringLiterals;
 
 // Qt shows a tooltip after the pointer rests about 700 ms; this leaves room on a loaded machine.
 constexpr std::chrono::milliseconds kToolTipLimit = std::chrono::seconds(8);
-
-class ChartReadingTest : public ChartviewWindowTest {
-protected:
-    // Moves the server's pointer to `point` of `window`, as a user's mouse does.
-    void movePointer(xcb_window_t window, QPoint point) {
-        ASSERT_NO_FATAL_FAILURE(
-            runPointer({u"mousemove"_s, u"--window"_s, QString::number(window),
-                        QString::number(point.x()), QString::number(point.y())}));
-    }
-    // Presses and releases pointer button `button` (4: the wheel turned up a notch) `times`
-    // times in quick succession, where the pointer is.
-    void clickButton(int button, int times = 1) {
-        ASSERT_NO_FATAL_FAILURE(runPointer({u"click"_s, u"--repeat"_s, QString::number(times),
-                                            u"--delay"_s, u"60"_s, QString::number(button)}));
-    }
-
-private:
-    void runPointer(const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"DISPLAY"_s, display());
-        const ProcessResult done = runProcess(u"xdotool"_s, arguments, environment, kExitLimitMs);
-        ASSERT_TRUE(done.finished && done.exitCode == 0) << done.err.toStdString();
-    }
-};
 
 // The middle of the first run of pure red pixels on the middle row of the bars' height: a
 // point on a bar of the first series.
@@ -58,23 +36,60 @@ QPoint pointOnARedBar(const QImage& image) {
     return {};
 }
 
+class ChartReadingTest : public ChartviewWindowTest {
+protected:
+    // Starts the viewer on a bar chart of `records` numbered records, two series, and waits
+    // for its first picture and a point on a bar of the first series.
+    void showBars(int records) {
+        const std::string data = files_.write(u"bars.dat"_s, encodeFile(numberedRecords(records)));
+        viewer_.emplace(QString::fromStdString(data) + u"|Sales 2025|Other|0|0|Units|Cost|1"_s,
+                        xcbPlatform(display()));
+        ASSERT_TRUE(viewer_->started());
+        window_ = shownWindowOf(*viewer_);
+        ASSERT_NE(window_, XCB_WINDOW_NONE);
+        expectChartCoversWindow(window_);
+        first_ = x_->grab(window_);
+        bar_ = pointOnARedBar(first_);
+        ASSERT_FALSE(bar_.isNull()) << "no red bar found";
+    }
+
+    // Moves the server's pointer to `point` of `window`, as a user's mouse does.
+    void movePointer(xcb_window_t window, QPoint point) {
+        ASSERT_NO_FATAL_FAILURE(
+            runPointer({u"mousemove"_s, u"--window"_s, QString::number(window),
+                        QString::number(point.x()), QString::number(point.y())}));
+    }
+    // Presses and releases pointer button `button` (4: the wheel turned up a notch) `times`
+    // times in quick succession, where the pointer is.
+    void clickButton(int button, int times = 1) {
+        ASSERT_NO_FATAL_FAILURE(runPointer({u"click"_s, u"--repeat"_s, QString::number(times),
+                                            u"--delay"_s, u"60"_s, QString::number(button)}));
+    }
+
+    TempFiles files_;
+    std::optional<ViewerProcess> viewer_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    QImage first_;  // the picture before any input
+    QPoint bar_;
+
+private:
+    void runPointer(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, display());
+        const ProcessResult done = runProcess(u"xdotool"_s, arguments, environment, kExitLimitMs);
+        ASSERT_TRUE(done.finished && done.exitCode == 0) << done.err.toStdString();
+    }
+};
+
 TEST_F(ChartReadingTest, APointerOnABarShowsATooltipAndKeysMoveTheFocus) {
-    TempFiles files;
-    const std::string data = files.write(u"sales.dat"_s, encodeFile(numberedRecords(6)));
-    ViewerProcess viewer(QString::fromStdString(data) + u"|Sales 2025|Other|0|0|Units|Cost|1"_s,
-                         xcbPlatform(display()));
-    ASSERT_TRUE(viewer.started());
-    const xcb_window_t window = shownWindowOf(viewer);
-    ASSERT_NE(window, XCB_WINDOW_NONE);
-    expectChartCoversWindow(window);
-    const QImage first = x_->grab(window);
-    const QPoint bar = pointOnARedBar(first);
-    ASSERT_FALSE(bar.isNull()) << "no red bar found";
+    ASSERT_NO_FATAL_FAILURE(showBars(6));
+    const xcb_window_t window = window_;
+    const QImage first = first_;
     ASSERT_TRUE(x_->focus(window));
     EXPECT_TRUE(x_->viewableOverrideRedirects().empty());
 
     ASSERT_NO_FATAL_FAILURE(movePointer(window, QPoint(2, 2)));
-    ASSERT_NO_FATAL_FAILURE(movePointer(window, bar));
+    ASSERT_NO_FATAL_FAILURE(movePointer(window, bar_));
     EXPECT_TRUE(pollUntil([&] { return !x_->viewableOverrideRedirects().empty(); }, kToolTipLimit))
         << "no tooltip window appeared over the bar";
     ASSERT_NO_FATAL_FAILURE(movePointer(window, QPoint(2, 2)));
@@ -91,30 +106,21 @@ TEST_F(ChartReadingTest, APointerOnABarShowsATooltipAndKeysMoveTheFocus) {
     EXPECT_TRUE(pollUntil([&] { return x_->grab(window) != focused; }, kSettleLimit));
     ASSERT_NO_FATAL_FAILURE(pressKeys(window, u"Escape"_s));
     EXPECT_TRUE(pollUntil([&] { return x_->grab(window) == first; }, kSettleLimit));
-    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(*viewer_, window));
 }
 
 TEST_F(ChartReadingTest, AWheelTurnOverThePlotZoomsAndADoubleClickRestoresThePicture) {
-    TempFiles files;
-    const std::string data = files.write(u"many.dat"_s, encodeFile(numberedRecords(400)));
-    ViewerProcess viewer(QString::fromStdString(data) + u"|Sales 2025|Other|0|0|Units|Cost|1"_s,
-                         xcbPlatform(display()));
-    ASSERT_TRUE(viewer.started());
-    const xcb_window_t window = shownWindowOf(viewer);
-    ASSERT_NE(window, XCB_WINDOW_NONE);
-    expectChartCoversWindow(window);
-    const QImage first = x_->grab(window);
-    const QPoint bar = pointOnARedBar(first);
-    ASSERT_FALSE(bar.isNull()) << "no red bar found";
-
-    ASSERT_NO_FATAL_FAILURE(movePointer(window, bar));
+    ASSERT_NO_FATAL_FAILURE(showBars(400));
+    const xcb_window_t window = window_;
+    const QImage first = first_;
+    ASSERT_NO_FATAL_FAILURE(movePointer(window, bar_));
     ASSERT_NO_FATAL_FAILURE(clickButton(4));
     EXPECT_TRUE(pollUntil([&] { return x_->grab(window) != first; }, kSettleLimit))
         << "the wheel left the picture as it was";
     ASSERT_NO_FATAL_FAILURE(clickButton(1, 2));
     EXPECT_TRUE(pollUntil([&] { return x_->grab(window) == first; }, kSettleLimit))
         << "a double-click did not restore the first picture";
-    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(*viewer_, window));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void writeBrush(JsonWriter& json, const ChartLib::ChartModel& model, int series)
     json.key("style");
     json.integer(ChartLib::codeOf(style.brushStyle));
     json.key("index");
-    json.integer(style.patternIndex);
+    json.integer(style.patternCode);
     writeRgb(json, "fill", model.fillColor(series));
     writeRgb(json, "pattern", style.patternColor);
     json.endObject();

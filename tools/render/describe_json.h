@@ -23,7 +23,7 @@ namespace chartview {
 // with its role, the string drawn, its 1-based series or data row (else null) and its drawn
 // box's four corners (text's top left first, clockwise, turned with it); and "hidden", how
 // many category labels, pie share labels and legend entries could not be shown. With a
-// `view`, "view" gives the groups drawn, numbered from 1.
+// `view`, "view" gives the categories drawn, numbered from 1.
 std::string describeChart(const ChartLib::ChartModel& model,
                           const ChartLib::ChartGeometry& geometry, const QString& caption,
                           const std::optional<ChartLib::ViewRange>& view = std::nullopt);

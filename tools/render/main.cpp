@@ -118,12 +118,13 @@ chartview::LoadOutcome render(const chartview::RenderOptions& options,
     chart.Move(0, 0, static_cast<float>(ChartLib::pixelsToTwips(options.size.width())),
                static_cast<float>(ChartLib::pixelsToTwips(options.size.height())));
     if (options.range) {
-        // Checked again against the groups read: the file may have changed since its length
+        // Checked again against the categories read: the file may have changed since its length
         // was taken.
-        const std::int64_t groups = chart.model().rowCount();
-        if (options.range->last > groups) {
-            return chartview::LoadFailure{chartview::ExitStatus::Usage,
-                                          chartview::rangeOutsideMessage(*options.range, groups)};
+        const std::int64_t categories = chart.model().rowCount();
+        if (options.range->last > categories) {
+            return chartview::LoadFailure{
+                chartview::ExitStatus::Usage,
+                chartview::rangeOutsideMessage(*options.range, categories)};
         }
         chart.setView(ChartLib::ViewRange{options.range->first - 1, options.range->last - 1});
     }

@@ -11,8 +11,8 @@ namespace chartview {
 
 namespace {
 
-bool parseGroupNumber(std::string_view text, std::int64_t& number) {
-    // from_chars takes a leading '-', which is no group number.
+bool parseCategoryNumber(std::string_view text, std::int64_t& number) {
+    // from_chars takes a leading '-', which is no category number.
     if (text.empty() || text.front() < '0' || text.front() > '9') {
         return false;
     }
@@ -22,20 +22,20 @@ bool parseGroupNumber(std::string_view text, std::int64_t& number) {
 
 }  // namespace
 
-std::optional<GroupRangeOption> parseGroupRange(std::string_view text) {
+std::optional<CategoryRangeOption> parseCategoryRange(std::string_view text) {
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) {
         return std::nullopt;
     }
-    GroupRangeOption range;
-    if (!parseGroupNumber(text.substr(0, colon), range.first) ||
-        !parseGroupNumber(text.substr(colon + 1), range.last) || range.first > range.last) {
+    CategoryRangeOption range;
+    if (!parseCategoryNumber(text.substr(0, colon), range.first) ||
+        !parseCategoryNumber(text.substr(colon + 1), range.last) || range.first > range.last) {
         return std::nullopt;
     }
     return range;
 }
 
-std::optional<std::string> rangeMisfit(GroupRangeOption range, const LaunchFields& fields) {
+std::optional<std::string> rangeMisfit(CategoryRangeOption range, const LaunchFields& fields) {
     if (fields.chartType() != ChartLib::ChartType::Bar2d) {
         return "--range: a pie chart has no groups to choose from";
     }
@@ -50,9 +50,10 @@ std::optional<std::string> rangeMisfit(GroupRangeOption range, const LaunchField
     return rangeOutsideMessage(range, n + 1);
 }
 
-std::string rangeOutsideMessage(GroupRangeOption range, std::int64_t groups) {
+std::string rangeOutsideMessage(CategoryRangeOption range, std::int64_t categories) {
     return "--range " + std::to_string(range.first) + ":" + std::to_string(range.last) +
-           ": the chart has " + std::to_string(groups) + (groups == 1 ? " group" : " groups");
+           ": the chart has " + std::to_string(categories) +
+           (categories == 1 ? " group" : " groups");
 }
 
 }  // namespace chartview

@@ -82,7 +82,7 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
                 return OptionError{"--scale: expected a number above 0, at most 8"};
             }
         } else if (arg == "--range" && hasValue) {
-            options.range = parseGroupRange(argv[++i]);
+            options.range = parseCategoryRange(argv[++i]);
             if (!options.range) {
                 return OptionError{
                     "--range: expected FIRST:LAST, group numbers from 1, FIRST <= LAST"};

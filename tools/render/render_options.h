@@ -20,8 +20,8 @@ struct RenderOptions {
     bool describe = false;           // print the chart as JSON
     std::string argumentText;        // the remaining arguments joined by single spaces
 
-    // The groups drawn (--range); none: every group.
-    std::optional<GroupRangeOption> range;
+    // The categories drawn (--range); none: every category.
+    std::optional<CategoryRangeOption> range;
 };
 
 enum class RenderRequest { Help, Version };

@@ -10,7 +10,7 @@ namespace ChartLib {
 // What a point of the chart, or the keyboard focus, is on.
 enum class TargetKind {
     None,
-    Group,        // data rows [first, last] of a bar chart: one group, or a dense pixel column's
+    Category,     // data rows [first, last] of a bar chart: one category, or a dense pixel column
     Slice,        // series `first` of a pie, drawn or not
     Sliver,       // a drawn slice merged from the counted series in [first, last]
     CutText,      // a text drawn cut short: `text` holds it whole

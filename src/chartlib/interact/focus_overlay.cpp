@@ -25,7 +25,7 @@ void outlineSlice(OverlayGeometry& overlay, const PieGeometry& pie, int index) {
     overlay.outlinedSlices.push_back(pie.slices[static_cast<std::size_t>(index)]);
 }
 
-// Where the readout of a target points to: the bars of a group, the rim of a slice.
+// Where the readout of a target points to: the bars of a category, the rim of a slice.
 QRectF anchorOf(const ChartGeometry& geometry, const PieValues& values, const ChartTarget& focus) {
     if (focus.kind != TargetKind::Slice) {
         return focus.area;
@@ -82,7 +82,7 @@ QRectF placeReadout(const QRectF& anchor, QSizeF size, const QRectF& bounds) {
 void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
                      const PieValues& values, const ChartTarget& focus, const QString& readout,
                      const TextMetrics& metrics) {
-    if (focus.kind == TargetKind::Group && !focus.area.isEmpty()) {
+    if (focus.kind == TargetKind::Category && !focus.area.isEmpty()) {
         overlay.outlinedRects.push_back(focus.area);
     } else if (focus.kind == TargetKind::Slice) {
         const int index = drawnSliceOf(geometry, values, static_cast<int>(focus.first));

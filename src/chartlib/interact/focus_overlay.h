@@ -33,7 +33,7 @@ struct OverlayGeometry {
     }
 };
 
-// Outlines the focused group or slice of `geometry` and places `readout` (lines split at
+// Outlines the focused category or slice of `geometry` and places `readout` (lines split at
 // '\n') in a box beside it, inside the backdrop and left of the legend. Nothing for a target of
 // another kind.
 void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,

@@ -156,8 +156,8 @@ std::pair<double, double> spanOfRows(const BarGeometry& bars, const BarSlots& sl
     return {left, right};
 }
 
-QRectF groupArea(const BarGeometry& bars, const BarSlots& slots, std::int64_t first,
-                 std::int64_t last) {
+QRectF categoryArea(const BarGeometry& bars, const BarSlots& slots, std::int64_t first,
+                    std::int64_t last) {
     const auto [left, right] = spanOfRows(bars, slots, first, last);
     const double zero = zeroLineY(bars);
     QRectF area = barsWithin(bars, left, right);
@@ -178,11 +178,11 @@ ChartTarget barHit(const ChartGeometry& geometry, const ChartModel& model, QPoin
     }
     const std::int64_t first = bars.view.first + firstSlot;
     const std::int64_t last = bars.view.first + lastSlot;
-    const QRectF area = groupArea(bars, slots, first, last);
+    const QRectF area = categoryArea(bars, slots, first, last);
     if (point.y() < area.top() - kReach || point.y() > area.bottom() + kReach) {
         return {};
     }
-    return {TargetKind::Group, first, last, {}, area};
+    return {TargetKind::Category, first, last, {}, area};
 }
 
 double degreesAt(const PieGeometry& pie, QPointF point) {
@@ -248,15 +248,16 @@ ChartTarget hitTest(const ChartGeometry& geometry, const ChartModel& model,
     return barHit(geometry, model, point);
 }
 
-ChartTarget groupTarget(const ChartGeometry& geometry, const ChartModel& model, std::int64_t row) {
+ChartTarget categoryTarget(const ChartGeometry& geometry, const ChartModel& model,
+                           std::int64_t row) {
     const BarSlots slots = slotsOf(geometry.bar, model);
     if (row < 0 || row >= model.rowCount()) {
         return {};
     }
     const bool drawn = row >= geometry.bar.view.first && row <= geometry.bar.view.last;
     const QRectF area =
-        drawn && slots.categoryWidth > 0 ? groupArea(geometry.bar, slots, row, row) : QRectF();
-    return {TargetKind::Group, row, row, {}, area};
+        drawn && slots.categoryWidth > 0 ? categoryArea(geometry.bar, slots, row, row) : QRectF();
+    return {TargetKind::Category, row, row, {}, area};
 }
 
 int drawnSliceOf(const ChartGeometry& geometry, const PieValues& values, int series) {

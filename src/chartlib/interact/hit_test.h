@@ -14,8 +14,8 @@ struct ChartGeometry;
 struct ChartValues;
 
 // What lies under `point` in the frame `geometry` drawn of `model`: a legend entry, a text
-// cut short, a group's bars (within a few pixels of them or of the zero line; a pixel
-// column holding several groups names them all), a slice or a merged sliver; else None.
+// cut short, a category's bars (within a few pixels of them or of the zero line; a pixel
+// column holding several categories names them all), a slice or a merged sliver; else None.
 // Costs what the frame's marks cost at most, never a pass over the records.
 ChartTarget hitTest(const ChartGeometry& geometry, const ChartModel& model,
                     const ChartValues& values, QPointF point);
@@ -23,7 +23,8 @@ ChartTarget hitTest(const ChartGeometry& geometry, const ChartModel& model,
 // Data row `row` of a bar chart as a target, its area the bars it shows (the category's pixel
 // column when categories are narrower than a pixel; empty when the frame's view leaves the
 // row out).
-ChartTarget groupTarget(const ChartGeometry& geometry, const ChartModel& model, std::int64_t row);
+ChartTarget categoryTarget(const ChartGeometry& geometry, const ChartModel& model,
+                           std::int64_t row);
 
 // Series `series` of a pie as a target, its area the drawn slice that holds it (empty when
 // it takes no angle).

@@ -37,7 +37,7 @@ QString moreSeriesLine(int listed, int count) {
     return count > listed ? u"+%1 more series"_s.arg(countText(count - listed)) : QString();
 }
 
-QStringList groupLines(const ChartModel& model, std::int64_t row) {
+QStringList categoryLines(const ChartModel& model, std::int64_t row) {
     const NumberFormat format = axisFormat(model);
     QStringList lines{rowName(model, row)};
     const int listed = std::min(model.seriesCount(), kMaxListedSeries);
@@ -135,9 +135,9 @@ QString readoutText(const ChartTarget& target, const ChartModel& model, const Ch
     switch (target.kind) {
         case TargetKind::None:
             return {};
-        case TargetKind::Group:
+        case TargetKind::Category:
             return joined(target.first == target.last
-                              ? groupLines(model, target.first)
+                              ? categoryLines(model, target.first)
                               : denseLines(model, values.bar, target.first, target.last));
         case TargetKind::Slice:
             return joined(sliceLines(model, values.pie, ranks, target.first));

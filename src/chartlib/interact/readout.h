@@ -10,8 +10,8 @@ class ChartModel;
 class PieRanks;
 struct ChartValues;
 
-// What a reader is told about `target`, one line a fact, "" for none. A group: its label
-// whole and each series' value (see valueText). Several groups (a dense pixel column): the
+// What a reader is told about `target`, one line a fact, "" for none. A category: its label
+// whole and each series' value (see valueText). Several categories (a dense pixel column): the
 // records held and per series the largest and smallest value with its record's label. A
 // slice: its label, value, share and rank, or why it is not drawn. A sliver: the slices it
 // holds, their count, their share together and the largest of them. A cut text: the text

@@ -22,7 +22,7 @@ double plotFraction(const BarGeometry& bars, double x) {
 }  // namespace
 
 std::int64_t categoryAtX(const BarGeometry& bars, double x) {
-    return groupAtFraction(bars.view, plotFraction(bars, x));
+    return categoryAtFraction(bars.view, plotFraction(bars, x));
 }
 
 ViewRange zoomedAtPointer(const BarGeometry& bars, std::int64_t total, double x, int notches) {
@@ -37,7 +37,7 @@ ViewRange zoomedAboutFocus(ViewRange view, std::int64_t total, std::optional<std
         const double fraction = (double(*focus - view.first) + 0.5) / double(view.count());
         return zoomedRange(view, total, *focus, fraction, notches);
     }
-    return zoomedRange(view, total, groupAtFraction(view, 0.5), 0.5, notches);
+    return zoomedRange(view, total, categoryAtFraction(view, 0.5), 0.5, notches);
 }
 
 ViewRange draggedRange(ViewRange atPress, double plotWidth, std::int64_t total, double dx) {

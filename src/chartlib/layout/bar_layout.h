@@ -17,8 +17,8 @@ class ChartModel;
 // zero, in axis 1's label format), the category axis below in a band at most
 // `maxBandHeight` tall, the plot with light grid lines and the bars. `values` is what
 // scanBarValues gave for `model`: with it, all the layout makes is bounded by the pixels.
-// Too small a rectangle gives an empty geometry. With a `view`, only its groups are shown:
-// the value axis fits them and the category labels are theirs, as in a chart of those groups
+// Too small a rectangle gives an empty geometry. With a `view`, only its categories are shown:
+// the value axis fits them and the category labels are theirs, as in a chart of those categories
 // alone.
 BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const QRectF& free,
                        double maxBandHeight, const TextMetrics& metrics,

@@ -14,7 +14,7 @@ namespace ChartLib {
 
 namespace {
 
-constexpr double kGroupPaddingShare = 0.1;
+constexpr double kCategoryPaddingShare = 0.1;
 
 std::vector<Fill> fillsOf(const ChartModel& model, int count) {
     std::vector<Fill> fills;
@@ -121,7 +121,7 @@ BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth) {
         return {};
     }
     const double categoryWidth = plotWidth / static_cast<double>(rows);
-    const double padding = categoryWidth * kGroupPaddingShare;
+    const double padding = categoryWidth * kCategoryPaddingShare;
     return {categoryWidth, padding, (categoryWidth - 2 * padding) / series};
 }
 

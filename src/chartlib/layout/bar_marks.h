@@ -33,8 +33,8 @@ BarSlots barSlotsFor(std::int64_t rows, int series, double plotWidth);
 // pixel column shows per series the span of its bars (see column_envelope.h), and beyond
 // kMaxLayeredSeries series one span for all, in the colour of its largest value. So the marks
 // never outnumber the plot's pixel columns times kMaxLayeredSeries. `values` is what
-// scanBarValues gave for `model`. Only the groups of `view` (every group when there is none)
-// are laid out, side by side over the whole plot, exactly where a chart of those groups alone
+// scanBarValues gave for `model`. Only the categories of `view` (every category when there is none)
+// are laid out, side by side over the whole plot, exactly where a chart of those categories alone
 // puts them; the marks cost the view's blocks and pixels, not the rows outside it.
 std::vector<FilledRect> layoutBarMarks(const ChartModel& model, const BarValues& values,
                                        const QRectF& plot, const ValueScale& scale,

@@ -38,8 +38,8 @@ ColumnEnvelope rowsEnvelope(const ChartModel& model, std::int64_t begin, std::in
 }
 
 // Block k of every series joined: from the series' blocks where they were kept, else read.
-std::vector<ColumnEnvelope> groupBlocks(const ChartModel& model, const BarValues& values,
-                                        std::int64_t blockSize) {
+std::vector<ColumnEnvelope> categoryBlocks(const ChartModel& model, const BarValues& values,
+                                           std::int64_t blockSize) {
     const std::int64_t rows = model.rowCount();
     std::vector<ColumnEnvelope> blocks(
         static_cast<std::size_t>((rows + blockSize - 1) / blockSize));
@@ -70,9 +70,9 @@ BarValues scanBarValues(const ChartModel& model) {
                 [&](std::int64_t row) { return model.value(static_cast<int>(row), series); }));
         }
     }
-    const std::vector<ColumnEnvelope> blocks = groupBlocks(model, values, blockSize);
-    values.groups = RangeExtremes(rows, blockSize, blocks);
-    values.range = withZero(values.groups.of(0, rows, [](std::int64_t, std::int64_t) {
+    const std::vector<ColumnEnvelope> blocks = categoryBlocks(model, values, blockSize);
+    values.categories = RangeExtremes(rows, blockSize, blocks);
+    values.range = withZero(values.categories.of(0, rows, [](std::int64_t, std::int64_t) {
         return ColumnEnvelope{};  // never asked: every block is whole
     }));
     return values;
@@ -82,7 +82,7 @@ ValueRange barValueRangeOf(const ChartModel& model, const BarValues& values, Vie
     if (view == wholeRange(model.rowCount())) {
         return values.range;
     }
-    return withZero(values.groups.of(
+    return withZero(values.categories.of(
         view.first, view.last + 1,
         [&](std::int64_t begin, std::int64_t end) { return rowsEnvelope(model, begin, end); }));
 }

@@ -17,19 +17,20 @@ inline constexpr int kMaxLayeredSeries = 8;
 
 // The values of a bar chart, read once per data: their range; for up to kMaxLayeredSeries
 // series, each series' block envelopes, from which the marks are made without reading every
-// value again; and the extremes of every series together over runs of groups, from which the
+// value again; and the extremes of every series together over runs of categories, from which the
 // value range of any view is found without a scan.
 struct BarValues {
     ValueRange range;
     std::vector<BlockEnvelopes> series;  // empty: the marks read the values themselves
-    RangeExtremes groups;                // over data rows, every series taken together
+    RangeExtremes categories;            // over data rows, every series taken together
 };
 
 // Reads every value of `model` once. Blocks are sized so that each series has at most
 // 16,384, whatever the row count.
 BarValues scanBarValues(const ChartModel& model);
 
-// The value range of the groups of `view`: the range a chart of those groups alone has.
+// The value range of the categories of `view`: the range a chart of those categories alone
+// has.
 // `values` is what scanBarValues gave for `model`. Reads less than two blocks of values,
 // whatever the size of the view.
 ValueRange barValueRangeOf(const ChartModel& model, const BarValues& values, ViewRange view);

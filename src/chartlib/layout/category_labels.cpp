@@ -26,10 +26,10 @@ double turnDegrees(CategoryTurn turn) {
     return 0;
 }
 
-// The groups' geometry in a band, and how long a label may be in each turn.
-struct Groups {
+// The categories' geometry in a band, and how long a label may be in each turn.
+struct Categories {
     const CategoryBand& band;
-    double width;  // of one group
+    double width;  // of one category
     double line;   // text line height
 
     double center(std::int64_t row) const {
@@ -62,7 +62,7 @@ struct Groups {
         }
         return 0;
     }
-    // Whether labels on every `stride`-th group, turned by `turn`, keep apart.
+    // Whether labels on every `stride`-th category, turned by `turn`, keep apart.
     bool apart(CategoryTurn turn, std::int64_t stride) const {
         const double pitch = width * static_cast<double>(stride);
         switch (turn) {
@@ -79,16 +79,16 @@ struct Groups {
     }
 };
 
-// The widest label on every `stride`-th group when every one of them is whole in `turn`
+// The widest label on every `stride`-th category when every one of them is whole in `turn`
 // (slanted ones as far as the band's height goes).
-std::optional<double> widestWhole(const Groups& groups, std::int64_t rows, CategoryTurn turn,
-                                  std::int64_t stride, CategoryTexts& texts) {
-    const double height = groups.band.maxHeight;
+std::optional<double> widestWhole(const Categories& categories, std::int64_t rows,
+                                  CategoryTurn turn, std::int64_t stride, CategoryTexts& texts) {
+    const double height = categories.band.maxHeight;
     double widest = 0;
     for (std::int64_t row = 0; row < rows; row += stride) {
         const double width = texts.width(row);
-        const double room = turn == CategoryTurn::Slanted ? groups.slantedBandRoom(height)
-                                                          : groups.room(turn, row, height);
+        const double room = turn == CategoryTurn::Slanted ? categories.slantedBandRoom(height)
+                                                          : categories.room(turn, row, height);
         if (width > room) {
             return std::nullopt;
         }
@@ -97,62 +97,64 @@ std::optional<double> widestWhole(const Groups& groups, std::int64_t rows, Categ
     return widest;
 }
 
-// How far the plot must move right for every slanted label, one on each group, to stay right
+// How far the plot must move right for every slanted label, one on each category, to stay right
 // of the band's left limit; none when that is more than the band allows or the narrower
-// groups would bring the labels together.
-std::optional<double> slantedIndent(const Groups& groups, std::int64_t rows, CategoryTexts& texts) {
-    const CategoryBand& band = groups.band;
+// categories would bring the labels together.
+std::optional<double> slantedIndent(const Categories& categories, std::int64_t rows,
+                                    CategoryTexts& texts) {
+    const CategoryBand& band = categories.band;
     double indent = 0;
     for (std::int64_t row = 0; row < rows; ++row) {
-        const double shortfall = band.leftLimit + groups.line * kSin45 / 2 +
-                                 texts.width(row) * kSin45 - groups.center(row);
+        const double shortfall = band.leftLimit + categories.line * kSin45 / 2 +
+                                 texts.width(row) * kSin45 - categories.center(row);
         if (shortfall > 0) {
-            // Moving the left edge right by d moves this group's centre by d * (1 - share).
+            // Moving the left edge right by d moves this category's centre by d * (1 - share).
             const double share = (static_cast<double>(row) + 0.5) / static_cast<double>(rows);
             indent = std::max(indent, shortfall / (1 - share));
         }
     }
     indent = std::ceil(indent);
     const double narrowed = (band.right - band.left - indent) / static_cast<double>(rows);
-    if (indent > band.maxIndent || narrowed * kSin45 < groups.line + kGap) {
+    if (indent > band.maxIndent || narrowed * kSin45 < categories.line + kGap) {
         return std::nullopt;
     }
     return indent;
 }
 
-// The widest label on every `stride`-th group as cut to fit in `turn`.
-double widestCut(const Groups& groups, std::int64_t rows, CategoryTurn turn, std::int64_t stride,
-                 CategoryTexts& texts) {
+// The widest label on every `stride`-th category as cut to fit in `turn`.
+double widestCut(const Categories& categories, std::int64_t rows, CategoryTurn turn,
+                 std::int64_t stride, CategoryTexts& texts) {
     double widest = 0;
     for (std::int64_t row = 0; row < rows; row += stride) {
-        widest = std::max(
-            widest, std::min(texts.width(row), groups.room(turn, row, groups.band.maxHeight)));
+        widest = std::max(widest, std::min(texts.width(row),
+                                           categories.room(turn, row, categories.band.maxHeight)));
     }
     return widest;
 }
 
-CategoryLabelPlan planOf(const Groups& groups, CategoryTurn turn, std::int64_t stride,
+CategoryLabelPlan planOf(const Categories& categories, CategoryTurn turn, std::int64_t stride,
                          double widest) {
-    const double height = std::ceil(groups.depth(turn, widest));
-    return {turn, stride, std::min(height, groups.band.maxHeight)};
+    const double height = std::ceil(categories.depth(turn, widest));
+    return {turn, stride, std::min(height, categories.band.maxHeight)};
 }
 
 // The smallest stride at which upright labels keep apart.
-std::int64_t uprightStride(const Groups& groups, std::int64_t rows) {
-    const double needed = groups.line + kGap + std::max(0.0, (groups.line - groups.width) / 2);
-    const double stride = std::ceil(needed / groups.width);
+std::int64_t uprightStride(const Categories& categories, std::int64_t rows) {
+    const double needed =
+        categories.line + kGap + std::max(0.0, (categories.line - categories.width) / 2);
+    const double stride = std::ceil(needed / categories.width);
     auto result = static_cast<std::int64_t>(std::clamp(stride, 1.0, static_cast<double>(rows)));
-    while (result < rows && !groups.apart(CategoryTurn::Upright, result)) {
+    while (result < rows && !categories.apart(CategoryTurn::Upright, result)) {
         ++result;  // rounding only: at most a step or two
     }
     return result;
 }
 
-// The box of a label `textWidth` long under the group centred at `center`: level and centred,
-// or turned so that its end sits on the group's centre at the band's top.
-TextBox labelBox(const Groups& groups, CategoryTurn turn, double center, double textWidth) {
-    const double line = groups.line;
-    const double top = groups.band.top + kGap;
+// The box of a label `textWidth` long under the category centred at `center`: level and centred,
+// or turned so that its end sits on the category's centre at the band's top.
+TextBox labelBox(const Categories& categories, CategoryTurn turn, double center, double textWidth) {
+    const double line = categories.line;
+    const double top = categories.band.top + kGap;
     TextBox label;
     label.role = TextRole::Category;
     label.rotationDegrees = turnDegrees(turn);
@@ -163,8 +165,8 @@ TextBox labelBox(const Groups& groups, CategoryTurn turn, double center, double 
     }
     const double halfEnd = line * (turn == CategoryTurn::Slanted ? kSin45 : 1.0) / 2;
     if (turn == CategoryTurn::Upright) {
-        center =
-            std::max(groups.band.left + line / 2, std::min(center, groups.band.right - line / 2));
+        center = std::max(categories.band.left + line / 2,
+                          std::min(center, categories.band.right - line / 2));
     }
     // The text's top right corner, turned about the box's centre, lands at `endTop`.
     const QPointF endTop(center - halfEnd, top);
@@ -195,41 +197,41 @@ CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band
     if (rows <= 0 || !(width >= line + kGap) || !(band.maxHeight >= kGap + line)) {
         return {};
     }
-    const Groups groups{band, width / static_cast<double>(rows), line};
+    const Categories categories{band, width / static_cast<double>(rows), line};
     constexpr CategoryTurn kTurns[] = {CategoryTurn::Level, CategoryTurn::Slanted,
                                        CategoryTurn::Upright};
     for (const CategoryTurn turn : kTurns) {
-        if (!groups.apart(turn, 1)) {
+        if (!categories.apart(turn, 1)) {
             continue;
         }
-        const auto widest = widestWhole(groups, rows, turn, 1, texts);
+        const auto widest = widestWhole(categories, rows, turn, 1, texts);
         if (!widest) {
             continue;
         }
         if (turn != CategoryTurn::Slanted) {
-            return planOf(groups, turn, 1, *widest);
+            return planOf(categories, turn, 1, *widest);
         }
-        if (const auto indent = slantedIndent(groups, rows, texts)) {
-            CategoryLabelPlan plan = planOf(groups, turn, 1, *widest);
+        if (const auto indent = slantedIndent(categories, rows, texts)) {
+            CategoryLabelPlan plan = planOf(categories, turn, 1, *widest);
             plan.indent = *indent;
             return plan;
         }
     }
-    if (groups.apart(CategoryTurn::Upright, 1)) {
+    if (categories.apart(CategoryTurn::Upright, 1)) {
         // Every label fits beside its neighbours, but some are too long for any turn: the
         // turn that leaves them most of their length.
         CategoryTurn best = CategoryTurn::Upright;
         for (const CategoryTurn turn : kTurns) {
-            if (groups.apart(turn, 1) &&
-                groups.room(turn, 0, band.maxHeight) > groups.room(best, 0, band.maxHeight)) {
+            if (categories.apart(turn, 1) && categories.room(turn, 0, band.maxHeight) >
+                                                 categories.room(best, 0, band.maxHeight)) {
                 best = turn;
             }
         }
-        return planOf(groups, best, 1, widestCut(groups, rows, best, 1, texts));
+        return planOf(categories, best, 1, widestCut(categories, rows, best, 1, texts));
     }
-    const std::int64_t stride = uprightStride(groups, rows);
-    return planOf(groups, CategoryTurn::Upright, stride,
-                  widestCut(groups, rows, CategoryTurn::Upright, stride, texts));
+    const std::int64_t stride = uprightStride(categories, rows);
+    return planOf(categories, CategoryTurn::Upright, stride,
+                  widestCut(categories, rows, CategoryTurn::Upright, stride, texts));
 }
 
 CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
@@ -241,11 +243,11 @@ CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
         !(band.maxHeight >= kGap + metrics.lineHeight())) {
         return labels;
     }
-    const Groups groups{band, (band.right - band.left) / static_cast<double>(rows),
-                        metrics.lineHeight()};
+    const Categories categories{band, (band.right - band.left) / static_cast<double>(rows),
+                                metrics.lineHeight()};
     for (std::int64_t row = 0; row < rows; row += plan.stride) {
         const QString& whole = texts.text(row);
-        const double room = groups.room(plan.turn, row, band.maxHeight);
+        const double room = categories.room(plan.turn, row, band.maxHeight);
         const QString text = fitText(whole, room, metrics);
         if (text.isEmpty() && !whole.isEmpty()) {
             continue;
@@ -254,7 +256,8 @@ CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
         if (text.isEmpty()) {
             continue;
         }
-        TextBox label = labelBox(groups, plan.turn, groups.center(row), metrics.width(text));
+        TextBox label =
+            labelBox(categories, plan.turn, categories.center(row), metrics.width(text));
         label.text = text;
         label.row = static_cast<int>(row);
         labels.boxes.push_back(std::move(label));

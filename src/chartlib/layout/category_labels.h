@@ -35,12 +35,12 @@ private:
     std::unordered_map<std::int64_t, Entry> entries_;
 };
 
-// How the labels under the groups run: level, turned 45° or upright, both reading upward.
+// How the labels under the categories run: level, turned 45° or upright, both reading upward.
 enum class CategoryTurn { Level, Slanted, Upright };
 
 // Where the band under the plot may put labels.
 struct CategoryBand {
-    double left = 0;  // the plot's left: groups are spread over [left, right]
+    double left = 0;  // the plot's left: categories are spread over [left, right]
     double right = 0;
     double leftLimit = 0;  // how far left a slanted label may reach
     double top = 0;        // the band's top, just under the plot
@@ -48,7 +48,7 @@ struct CategoryBand {
     double maxIndent = 0;  // how far the plot may move right to make room for slanted labels
 };
 
-// Which groups carry a label and how: every `stride`-th group from the first, turned by
+// Which categories carry a label and how: every `stride`-th category from the first, turned by
 // `turn`, in a band `height` pixels tall (its gap under the plot included), with the plot's
 // left moved right by `indent` so that the first slanted labels stay whole.
 struct CategoryLabelPlan {
@@ -58,11 +58,11 @@ struct CategoryLabelPlan {
     double indent = 0;
 };
 
-// The plan for `rows` groups in `band`: level when every label fits under its own group;
-// else every label turned 45°, then 90° (one ending at its group's centre), when they do not
+// The plan for `rows` categories in `band`: level when every label fits under its own category;
+// else every label turned 45°, then 90° (one ending at its category's centre), when they do not
 // collide and each is whole in the band (slanted ones may ask for the plot to move right by
 // up to `band.maxIndent`); else, when not even upright labels fit side by side,
-// upright labels on every k-th group. Labels longer than the band allows are cut, in the way
+// upright labels on every k-th category. Labels longer than the band allows are cut, in the way
 // that keeps most of them. Reads only labels that the candidate placements would show, so
 // cost follows the pixels, not the rows.
 CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band,
@@ -70,7 +70,7 @@ CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band
 
 struct CategoryLabels {
     std::vector<TextBox> boxes;  // role Category, row set
-    std::int64_t leftOut = 0;    // groups without a drawn label
+    std::int64_t leftOut = 0;    // categories without a drawn label
 };
 
 // The label boxes of `plan`, in a band `height` pixels tall from `band.top`: none touch,

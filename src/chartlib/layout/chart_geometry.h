@@ -82,7 +82,7 @@ struct BarGeometry {
     std::vector<QLineF> axisLines;  // value axis and the zero line
     std::vector<TextBox> valueLabels;
     std::vector<TextBox> categoryLabels;
-    std::int64_t categoryLabelsLeftOut = 0;  // groups left without a label to make room
+    std::int64_t categoryLabelsLeftOut = 0;  // categories left without a label to make room
     std::vector<FilledRect> bars;            // in draw order
 };
 

@@ -20,8 +20,8 @@ class ChartModel;
 // `values` is what scanChartValues gave for `model` (the one pass over the values, made once
 // per data); the overload without it makes that pass itself. `legendFirst` is the first legend
 // entry listed once the user scrolled the legend (0: the picture every export draws).
-// `view`: the groups a bar chart shows (held to its groups; none: every group). The legend
-// stays the same; a pie ignores it.
+// `view`: the categories a bar chart shows (held to its categories; none: every category). The
+// legend stays the same; a pie ignores it.
 ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, const QRectF& area,
                           const TextMetrics& metrics, int legendFirst = 0,
                           const std::optional<ViewRange>& view = std::nullopt);

@@ -10,7 +10,7 @@ namespace ChartLib {
 // ticks, category labels, pie labels, the pie's caption and note, legend labels, legend note.
 std::vector<const TextBox*> drawnTexts(const ChartGeometry& geometry);
 
-// How many texts of each kind the frame could not show: category labels of groups left
+// How many texts of each kind the frame could not show: labels of categories left
 // unlabelled, pie share labels and legend entries.
 struct HiddenTexts {
     long long category = 0;

@@ -17,8 +17,8 @@ Fill seriesFill(const ChartModel& model, int series) {
     Fill fill;
     fill.color = toColor(model.fillColor(series));
     fill.filled = style.brushStyle != BrushStyle::Null;
-    if (style.brushStyle == BrushStyle::Pattern && style.patternIndex < kPatternCodeCount) {
-        fill.hatchCode = style.patternIndex;
+    if (style.brushStyle == BrushStyle::Pattern && style.patternCode < kPatternCodeCount) {
+        fill.patternCode = style.patternCode;
         fill.hatchInk = toColor(style.patternColor);
     }
     return fill;

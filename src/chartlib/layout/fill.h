@@ -11,7 +11,7 @@ class ChartModel;
 struct Fill {
     QColor color;
     bool filled = true;
-    int hatchCode = -1;  // -1: no hatch
+    int patternCode = -1;  // -1: no hatch
     QColor hatchInk;
 };
 

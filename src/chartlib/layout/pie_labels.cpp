@@ -3,8 +3,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "chartlib/layout/pie_slices.h"
@@ -18,22 +16,6 @@ bool onRight(double midDegrees) {
     return midDegrees < 180;
 }
 
-// Stub, level run and the crossing of the gutter: every leader stays outside the circle, and
-// leaders of one column, ordered as their labels, never cross one another.
-QPolygonF leaderOf(const QPointF& center, double radius, double midDegrees, const QPointF& end) {
-    const QPointF rim = pointOnCircle(center, radius, midDegrees);
-    const QPointF stub = pointOnCircle(center, radius + kLeaderStub, midDegrees);
-    const double side = onRight(midDegrees) ? 1 : -1;
-    const QPointF gutter(center.x() + side * (radius + kLeaderStub), stub.y());
-    QPolygonF leader{rim, stub};
-    for (const QPointF& point : {gutter, end}) {
-        if (point != leader.back()) {
-            leader.append(point);
-        }
-    }
-    return leader;
-}
-
 void placeColumn(const LabelColumn& column, const QPointF& center, double radius,
                  const QRectF& region, double lineHeight, std::vector<PieLabel>& placed) {
     std::vector<double> desired;
@@ -44,6 +26,9 @@ void placeColumn(const LabelColumn& column, const QPointF& center, double radius
     }
     const std::vector<double> tops =
         relaxedTops(desired, lineHeight, region.top(), region.bottom());
+    const std::size_t firstPlaced = placed.size();
+    std::vector<LeaderEnds> ends;
+    ends.reserve(column.labels.size());
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
         const ShareLabel& label = column.labels[i];
         const bool right = onRight(label.midDegrees);
@@ -57,8 +42,12 @@ void placeColumn(const LabelColumn& column, const QPointF& center, double radius
         made.text = {box, label.text, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                      TextRole::Share, label.series};
         made.series = label.series;
-        made.leader = leaderOf(center, radius, label.midDegrees, end);
         placed.push_back(std::move(made));
+        ends.push_back({label.midDegrees, end});
+    }
+    std::vector<QPolygonF> leaders = routeLeaders(ends, center, radius);
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        placed[firstPlaced + i].leader = std::move(leaders[i]);
     }
 }
 

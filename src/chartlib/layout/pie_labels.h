@@ -8,17 +8,12 @@
 
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/function_ref.h"
+#include "chartlib/layout/pie_leaders.h"
 #include "chartlib/layout/text_metrics.h"
 
 namespace ChartLib {
 
 class PieValues;
-
-// A share label's leader leaves the rim along its slice's middle for a stub, runs level to the
-// gutter beside the circle, and crosses the gutter to the label, a small gap before its text.
-inline constexpr double kLeaderStub = 6;
-inline constexpr double kLeaderGutter = 8;
-inline constexpr double kLeaderToText = 2;
 
 struct ShareLabel {
     int series = -1;

@@ -2,7 +2,7 @@
 
 namespace ChartLib {
 
-// The smallest and largest finite value of the groups shown, every series taken in, widened
+// The smallest and largest finite value of the categories shown, every series taken in, widened
 // to take in zero (bars stand on zero). [0, 0] when there is none.
 struct ValueRange {
     double low = 0;

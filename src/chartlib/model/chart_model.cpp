@@ -146,7 +146,7 @@ enum StyleChange : std::uint32_t {
     kFill = 1,
     kFillReset,
     kBrushStyle,
-    kPatternIndex,
+    kPatternCode,
     kPatternColor,
     kPatternColorReset,
     kLocation,
@@ -199,11 +199,11 @@ void ChartModel::setBrushStyle(int series, BrushStyle brushStyle) {
     });
 }
 
-void ChartModel::setPatternIndex(int series, int index) {
+void ChartModel::setPatternCode(int series, int code) {
     checkSeries(series);
-    checkRange("pattern code", index, 0, kPatternCodeCount - 1);
-    changeStyle(series, kPatternIndex, std::uint32_t(index), [&](SeriesStyle& target) {
-        target.patternIndex = std::uint8_t(index);
+    checkRange("pattern code", code, 0, kPatternCodeCount - 1);
+    changeStyle(series, kPatternCode, std::uint32_t(code), [&](SeriesStyle& target) {
+        target.patternCode = std::uint8_t(code);
         target.setMask |= kIndexSet;
     });
 }

@@ -80,7 +80,7 @@ public:
     void setFillColor(int series, Rgb color);
     void resetFillColor(int series);  // back to the automatic colour
     void setBrushStyle(int series, BrushStyle style);
-    void setPatternIndex(int series, int index);
+    void setPatternCode(int series, int code);
     void setPatternColor(int series, Rgb color);
     void resetPatternColor(int series);  // back to the default
     void setLabelLocation(int series, LabelLocation location);

@@ -38,8 +38,8 @@ public:
     ColorRef PatternColor() { return {model_, series_, ColorRef::Which::Pattern}; }
     BrushStyle style() const { return model_.seriesStyle(series_).brushStyle; }
     void setStyle(BrushStyle style) { model_.setBrushStyle(series_, style); }
-    int index() const { return model_.seriesStyle(series_).patternIndex; }
-    void setIndex(int patternCode) { model_.setPatternIndex(series_, patternCode); }
+    int index() const { return model_.seriesStyle(series_).patternCode; }
+    void setIndex(int patternCode) { model_.setPatternCode(series_, patternCode); }
 
 private:
     ChartModel& model_;

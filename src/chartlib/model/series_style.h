@@ -31,7 +31,7 @@ struct SeriesStyle {
     Rgb fill;
     Rgb patternColor;
     BrushStyle brushStyle = BrushStyle::Solid;
-    std::uint8_t patternIndex = 0;
+    std::uint8_t patternCode = 0;
     LabelLocation labelLocation = LabelLocation::None;
     LabelComponent labelComponent = LabelComponent::Value;
     std::uint8_t setMask = 0;

@@ -18,7 +18,7 @@ std::uint64_t packRgb(Rgb color) {
 std::size_t SeriesStyles::Hash::operator()(const SeriesStyle& style) const {
     const std::uint64_t brush = packRgb(style.fill) | packRgb(style.patternColor) << 24 |
                                 std::uint64_t(style.brushStyle) << 48 |
-                                std::uint64_t(style.patternIndex) << 56;
+                                std::uint64_t(style.patternCode) << 56;
     const std::uint64_t label =
         std::uint64_t(style.labelLocation) | std::uint64_t(style.labelComponent) << 8 |
         std::uint64_t(style.setMask) << 16 | std::uint64_t(style.percentFormatId) << 32;

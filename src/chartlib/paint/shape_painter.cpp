@@ -36,13 +36,13 @@ constexpr double kBandRows = 40;
 }  // namespace
 
 void ShapePainter::fillRect(const QRectF& rect, const Fill& fill) {
-    if (fill.filled || fill.hatchCode >= 0) {
+    if (fill.filled || fill.patternCode >= 0) {
         painter_.fillRect(rect, brushOf(fill));
     }
 }
 
 void ShapePainter::fillSlice(const QPointF& center, double radius, const FilledSlice& slice) {
-    if (!slice.fill.filled && slice.fill.hatchCode < 0) {
+    if (!slice.fill.filled && slice.fill.patternCode < 0) {
         return;
     }
     const QRectF circle(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
@@ -50,7 +50,7 @@ void ShapePainter::fillSlice(const QPointF& center, double radius, const FilledS
     // Qt counts degrees anticlockwise from 3 o'clock.
     path.arcTo(circle, 90.0 - slice.startDegrees, -slice.spanDegrees);
     path.closeSubpath();
-    if (slice.fill.hatchCode >= 0 && painter_.testRenderHint(QPainter::Antialiasing)) {
+    if (slice.fill.patternCode >= 0 && painter_.testRenderHint(QPainter::Antialiasing)) {
         fillSmoothHatched(path, slice.fill);
     } else {
         fillPath(path, brushOf(slice.fill));
@@ -62,7 +62,7 @@ void ShapePainter::fillSmoothHatched(const QPainterPath& path, const Fill& fill)
         painter_.fillPath(path, fill.color);
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    fillPath(path, hatchBrush(fill.hatchCode, fill.hatchInk));
+    fillPath(path, hatchBrush(fill.patternCode, fill.hatchInk));
     painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
@@ -105,15 +105,15 @@ void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush) {
 }
 
 QBrush ShapePainter::brushOf(const Fill& fill) {
-    if (fill.hatchCode < 0) {
+    if (fill.patternCode < 0) {
         return QBrush(fill.color);
     }
     const QColor ground = fill.filled ? fill.color : QColor(Qt::transparent);
     const std::pair<quint64, int> key{(quint64{ground.rgba()} << 32) | fill.hatchInk.rgba(),
-                                      fill.hatchCode};
+                                      fill.patternCode};
     auto it = tiles_.find(key);
     if (it == tiles_.end()) {
-        const QImage hatch = hatchBrush(fill.hatchCode, fill.hatchInk).textureImage();
+        const QImage hatch = hatchBrush(fill.patternCode, fill.hatchInk).textureImage();
         it = tiles_.insert(key, hatch.isNull() ? QBrush(ground) : QBrush(hatchOver(hatch, ground)));
     }
     return *it;

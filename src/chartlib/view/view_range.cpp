@@ -7,7 +7,7 @@ namespace ChartLib {
 
 namespace {
 
-// Past this many notches every range has reached one group or all of them.
+// Past this many notches every range has reached one category or all of them.
 constexpr int kMaxNotches = 200;
 
 std::int64_t zoomedCount(std::int64_t count, std::int64_t total, int notches) {
@@ -44,16 +44,16 @@ ViewRange zoomedRange(ViewRange view, std::int64_t total, std::int64_t anchor, d
     anchor = std::clamp(anchor, view.first, view.last);
     fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.5;
     const std::int64_t count = zoomedCount(view.count(), total, notches);
-    // The one first group that keeps the pointer's fraction within the anchor group.
+    // The one first category that keeps the pointer's fraction within the anchor category.
     auto first = static_cast<std::int64_t>(std::ceil(double(anchor) - fraction * double(count)));
     first = std::clamp(first, anchor - count + 1, anchor);
     return clampedRange({first, first + count - 1}, total);
 }
 
-ViewRange pannedRange(ViewRange view, std::int64_t total, std::int64_t groups) {
+ViewRange pannedRange(ViewRange view, std::int64_t total, std::int64_t categories) {
     view = clampedRange(view, total);
     const std::int64_t first = std::clamp<std::int64_t>(
-        view.first + groups, 0, std::max<std::int64_t>(total - view.count(), 0));
+        view.first + categories, 0, std::max<std::int64_t>(total - view.count(), 0));
     return clampedRange({first, first + view.count() - 1}, total);
 }
 
@@ -61,7 +61,7 @@ std::int64_t tenthOf(ViewRange view) {
     return std::max<std::int64_t>(1, view.count() / 10);
 }
 
-std::int64_t groupAtFraction(ViewRange view, double fraction) {
+std::int64_t categoryAtFraction(ViewRange view, double fraction) {
     if (view.count() <= 0) {
         return view.first;
     }
@@ -70,13 +70,13 @@ std::int64_t groupAtFraction(ViewRange view, double fraction) {
     return std::min(view.first + offset, view.last);
 }
 
-ViewRange rangeShowing(ViewRange view, std::int64_t total, std::int64_t group) {
+ViewRange rangeShowing(ViewRange view, std::int64_t total, std::int64_t category) {
     view = clampedRange(view, total);
-    if (group < view.first) {
-        return pannedRange(view, total, group - view.first);
+    if (category < view.first) {
+        return pannedRange(view, total, category - view.first);
     }
-    if (group > view.last) {
-        return pannedRange(view, total, group - view.last);
+    if (category > view.last) {
+        return pannedRange(view, total, category - view.last);
     }
     return view;
 }

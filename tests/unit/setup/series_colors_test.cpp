@@ -40,7 +40,7 @@ TEST(SeriesColorsTest, PaletteAndPatternsFollowSeriesNumber) {
             EXPECT_FALSE(style.setMask & (ChartLib::kStyleSet | ChartLib::kIndexSet));
         } else {
             EXPECT_EQ(style.brushStyle, ChartLib::BrushStyle::Pattern);
-            EXPECT_EQ(style.patternIndex, c.patternCode);
+            EXPECT_EQ(style.patternCode, c.patternCode);
             EXPECT_EQ(style.patternColor, (ChartLib::Rgb{0, 0, 0}));
             EXPECT_TRUE(style.setMask & ChartLib::kPatternColorSet);
         }

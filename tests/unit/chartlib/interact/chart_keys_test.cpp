@@ -39,7 +39,7 @@ qsizetype pixelsOf(const QImage& image, const QRect& area, QRgb colour) {
     return count;
 }
 
-TEST(ChartKeys, StepThroughGroupsWithArrowsHomeAndEnd) {
+TEST(ChartKeys, StepThroughCategoriesWithArrowsHomeAndEnd) {
     const auto chart = quarterChart();
     EXPECT_FALSE(chart->hasVisibleFocus());
     EXPECT_TRUE(chart->overlay().isEmpty());
@@ -83,7 +83,7 @@ TEST(ChartKeys, TheFocusIsOutlinedWithItsReadoutOnlyOnceAKeyWasPressed) {
     EXPECT_EQ(chart->focusReadout(), shown.join(u'\n'));
     EXPECT_TRUE(chart->chartGeometry().backdrop.contains(overlay.readoutFrame));
 
-    // Dark and light both show around the group, over the bars' fills and the white backdrop.
+    // Dark and light both show around the category, over the bars' fills and the white backdrop.
     const QImage image = chart->toImage(1);
     const QRect ring = overlay.outlinedRects[0].toAlignedRect().adjusted(-3, -3, 3, 3);
     EXPECT_GT(pixelsOf(image, ring, qRgb(0, 0, 0)), ring.width());
@@ -117,7 +117,7 @@ TEST(ChartPointer, ALegendEntryOutlinesItsSeriesWhileThePointerStays) {
     const OverlayGeometry overlay = chart->overlay();
     ASSERT_EQ(overlay.outlinedRects.size(), 4u);
     for (const QRectF& outlined : overlay.outlinedRects) {
-        EXPECT_EQ(chart->targetAt(outlined.center()).kind, TargetKind::Group);
+        EXPECT_EQ(chart->targetAt(outlined.center()).kind, TargetKind::Category);
     }
     EXPECT_TRUE(overlay.outlinedRects[0].contains(barCentre(*chart, 0, 1)));
     QTest::mouseMove(chart.get(), QPoint(2, 2));

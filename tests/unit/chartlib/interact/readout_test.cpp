@@ -47,7 +47,7 @@ TEST(Readout, TellsWhatIsUnderThePointerOfABarChart) {
          u"Feb\n2025: -250,000\n2024: NaN"_s},
         {"empty cell and a value the axis writes as nothing",
          [](const Chart& c) {
-             return QPointF(groupTarget(c.chartGeometry(), c.model(), 2).area.center().x(),
+             return QPointF(categoryTarget(c.chartGeometry(), c.model(), 2).area.center().x(),
                             zeroY(c));
          },
          u"Mar\n2025: empty\n2024: 0.25"_s},
@@ -101,7 +101,7 @@ TEST(Readout, ADenseColumnNamesItsRecordsAndTheirExtremes) {
     const QRectF plot = chart->chartGeometry().bar.plot;
     ASSERT_LE(plot.width(), 120);
     const ChartTarget target = chart->targetAt(QPointF(plot.left() + 40.5, zeroY(*chart) - 1));
-    ASSERT_EQ(target.kind, TargetKind::Group);
+    ASSERT_EQ(target.kind, TargetKind::Category);
     ASSERT_GT(target.last, target.first);
     // The largest and smallest of each series over the records named, found by reading them.
     QStringList expected{u"records %1–%2 (%3)"_s.arg(countText(target.first + 1),

@@ -28,18 +28,18 @@ struct PlanCase {
     bool whole;
 };
 
-// Lines are 15 px, the gap 4 px: slanted labels need groups of 27 px, upright ones 19 px.
+// Lines are 15 px, the gap 4 px: slanted labels need categories of 27 px, upright ones 19 px.
 TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
     const PlanCase cases[] = {
         {"short labels lie level", 10, 5, 100, 700, 150, CategoryTurn::Level, 1, true},
         {"longer ones slant", 10, 12, 100, 700, 150, CategoryTurn::Slanted, 1, true},
-        {"narrow groups stand upright", 30, 12, 100, 700, 150, CategoryTurn::Upright, 1, true},
+        {"narrow categories stand upright", 30, 12, 100, 700, 150, CategoryTurn::Upright, 1, true},
         {"no room on the left to slant", 10, 14, 0, 700, 150, CategoryTurn::Upright, 1, true},
-        {"crowded groups: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 4, true},
-        {"a million groups", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 34018, true},
+        {"crowded categories: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 4, true},
+        {"a million categories", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 34018, true},
         {"too long for any band: slanted, cut", 10, 60, 100, 700, 150, CategoryTurn::Slanted, 1,
          false},
-        {"one group", 1, 60, 100, 700, 150, CategoryTurn::Level, 1, true},
+        {"one category", 1, 60, 100, 700, 150, CategoryTurn::Level, 1, true},
     };
     const FakeTextMetrics metrics;
     for (const PlanCase& c : cases) {
@@ -80,7 +80,7 @@ TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
     }
 }
 
-TEST(CategoryLabels, TurnedLabelsEndAtTheirGroupsCentre) {
+TEST(CategoryLabels, TurnedLabelsEndAtTheirCategoriesCentres) {
     const FakeTextMetrics metrics;
     CategoryTexts texts([](std::int64_t row) { return labelOf(row, 10); }, metrics);
     for (const double width : {400.0, 250.0}) {

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <set>
+#include <string>
 
 #include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
@@ -31,23 +32,8 @@ std::vector<QString> numbered(const QString& pattern, int count, int first = 1) 
 // What every frame keeps to: no two texts meet, none leaves the area, none covers a bar or
 // the pie's disc.
 void expectTextsApart(const ChartGeometry& geometry) {
-    const std::vector<const TextBox*> texts = drawnTexts(geometry);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const TextBox& text = *texts[i];
-        SCOPED_TRACE(text.text.toStdString());
-        for (const QPointF& corner : drawnCorners(text)) {
-            EXPECT_TRUE(geometry.backdrop.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(corner));
-        }
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            EXPECT_FALSE(testing::textsMeet(text, *texts[j])) << texts[j]->text.toStdString();
-        }
-        for (const FilledRect& bar : geometry.bar.bars) {
-            EXPECT_FALSE(testing::textMeetsRect(text, bar.rect));
-        }
-        if (geometry.pie.radius > 0) {
-            EXPECT_FALSE(testing::meetsDisc(drawnCorners(text).boundingRect(), geometry.pie.center,
-                                            geometry.pie.radius));
-        }
+    for (const std::string& fault : testing::textLayoutFaults(geometry)) {
+        ADD_FAILURE() << fault;
     }
 }
 
@@ -104,7 +90,7 @@ TEST(ChartTexts, CategoryLabelsStayWholeWhileTheyCan) {
     }
 }
 
-TEST(ChartTexts, ManyGroupsShowARegularSubsetWhole) {
+TEST(ChartTexts, ManyCategoriesShowARegularSubsetWhole) {
     const std::vector<QString> labels = numbered(u"Group %1"_s, 5000, 0);
     const ChartGeometry geometry = layoutAt(testing::labelledBarModel(labels), {779, 530});
     const std::vector<TextBox>& shown = geometry.bar.categoryLabels;

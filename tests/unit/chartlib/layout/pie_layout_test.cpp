@@ -9,6 +9,7 @@
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/layout/pie_labels.h"
+#include "chartlib/layout/pie_slices.h"
 #include "fake_text_metrics.h"
 #include "random_pies.h"
 #include "test_models.h"
@@ -87,9 +88,17 @@ void expectSoundPie(const ChartModel& model, const QRectF& area, const TextMetri
                 << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
         }
     }
+    const PieValues values = PieValues::scan(model);
     for (const PieLabel& label : pie.labels) {
         EXPECT_EQ(label.text.role, TextRole::Share);
         EXPECT_EQ(label.text.series, label.series);
+        if (label.leader.isEmpty()) {
+            // Only a label level with its slice's middle goes without a leader.
+            const double mid = values.midDegrees(label.series);
+            EXPECT_NEAR(label.text.box.center().y(),
+                        pointOnCircle(pie.center, pie.radius + kLeaderStub, mid).y(), 0.5);
+            continue;
+        }
         ASSERT_GE(label.leader.size(), 2);
         for (qsizetype k = 0; k + 1 < label.leader.size(); ++k) {
             const QLineF segment(label.leader[k], label.leader[k + 1]);
@@ -117,7 +126,6 @@ void expectSoundPie(const ChartModel& model, const QRectF& area, const TextMetri
             }
         }
     }
-    const PieValues values = PieValues::scan(model);
     if (!(values.total() > 0)) {
         EXPECT_TRUE(pie.labels.empty());
         return;

@@ -81,17 +81,17 @@ struct ViewCase {
 };
 
 // 40,000 rows make blocks of 3 rows; -50 lies at row 1,000 and 70 at row 30,001.
-TEST(BarValueRangeOf, FitsTheGroupsInViewAndTakesInZero) {
+TEST(BarValueRangeOf, FitsTheCategoriesInViewAndTakesInZero) {
     const ViewCase cases[] = {
-        {"every group", 2, {0, 39999}, {-50, 70}},
+        {"every category", 2, {0, 39999}, {-50, 70}},
         {"both values", 2, {1000, 30001}, {-50, 70}},
-        {"the low one alone, at the view's first group", 2, {1000, 20000}, {-50, 0}},
-        {"the high one alone, at the view's last group", 2, {20000, 30001}, {0, 70}},
+        {"the low one alone, at the view's first category", 2, {1000, 20000}, {-50, 0}},
+        {"the high one alone, at the view's last category", 2, {20000, 30001}, {0, 70}},
         {"neither", 2, {1001, 30000}, {0, 0}},
-        {"one group", 2, {30001, 30001}, {0, 70}},
+        {"one category", 2, {30001, 30001}, {0, 70}},
         {"many series share one tree", 12, {999, 1001}, {-50, 0}},
-        // Moved inside whole: groups 28,999..39,999.
-        {"a view beyond the groups is moved inside them", 2, {39000, 50000}, {0, 70}},
+        // Moved inside whole: categories 28,999..39,999.
+        {"a view beyond the categories is moved inside them", 2, {39000, 50000}, {0, 70}},
     };
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(c.name);

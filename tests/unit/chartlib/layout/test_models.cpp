@@ -1,8 +1,5 @@
 #include "test_models.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ChartLib::testing {
 
 using namespace Qt::StringLiterals;
@@ -46,32 +43,6 @@ ChartModel pieModel(const std::vector<double>& values) {
     return model;
 }
 
-namespace {
-
-// The drawn box a hair smaller, so that boxes that only touch do not meet.
-QPolygonF shrunk(const TextBox& text) {
-    constexpr double kHair = 1e-3;
-    TextBox inner = text;
-    inner.box.adjust(kHair, kHair, -kHair, -kHair);
-    return drawnCorners(inner);
-}
-
-}  // namespace
-
-bool textsMeet(const TextBox& a, const TextBox& b) {
-    if (a.rotationDegrees == 0 && b.rotationDegrees == 0) {
-        return a.box.intersects(b.box);
-    }
-    return shrunk(a).intersects(shrunk(b));
-}
-
-bool textMeetsRect(const TextBox& text, const QRectF& rect) {
-    if (text.rotationDegrees == 0) {
-        return text.box.intersects(rect);
-    }
-    return shrunk(text).intersects(QPolygonF(rect));
-}
-
 ChartModel labelledBarModel(const std::vector<QString>& labels) {
     const int rows = static_cast<int>(labels.size());
     DataArray data(rows + 1, 2);
@@ -85,13 +56,6 @@ ChartModel labelledBarModel(const std::vector<QString>& labels) {
     model.setChartType(ChartType::Bar2d);
     model.setShowLegend(true);
     return model;
-}
-
-bool meetsDisc(const QRectF& rect, const QPointF& center, double radius) {
-    const double dx = std::max({rect.left() - center.x(), 0.0, center.x() - rect.right()});
-    const double dy = std::max({rect.top() - center.y(), 0.0, center.y() - rect.bottom()});
-    // A hair of tolerance: boxes placed against the circle may touch it.
-    return dx * dx + dy * dy < radius * radius - 1e-6;
 }
 
 }  // namespace ChartLib::testing

@@ -8,6 +8,7 @@
 
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/model/chart_model.h"
+#include "support/text_checks.h"
 
 namespace ChartLib::testing {
 
@@ -40,15 +41,7 @@ inline bool overlap(const QRectF& a, const QRectF& b) {
     return a.intersects(b);
 }
 
-// Whether two texts' drawn boxes, turned as drawn, share any area (touching edges do not).
-bool textsMeet(const TextBox& a, const TextBox& b);
-// Whether a text's drawn box shares any area with `rect`.
-bool textMeetsRect(const TextBox& text, const QRectF& rect);
-
 // A bar model of one series with one row per label, values 1, 2, 3, ..., legend shown.
 ChartModel labelledBarModel(const std::vector<QString>& labels);
-
-// Whether `rect` shares any area with the disc of `radius` around `center`.
-bool meetsDisc(const QRectF& rect, const QPointF& center, double radius);
 
 }  // namespace ChartLib::testing

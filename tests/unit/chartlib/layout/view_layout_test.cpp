@@ -55,16 +55,16 @@ struct Case {
     ViewRange view;
 };
 
-// A view lays out exactly as a chart of its groups alone: value axis, category labels, bars
+// A view lays out exactly as a chart of its categories alone: value axis, category labels, bars
 // (one per bar, or per pixel column when they are narrower) and the legend.
-TEST(ViewLayout, EqualsTheChartOfTheGroupsInViewAlone) {
+TEST(ViewLayout, EqualsTheChartOfTheCategoriesInViewAlone) {
     const Case cases[] = {
         {"wide bars in the middle", 100, 2, {40, 49}},
-        {"one group", 100, 2, {99, 99}},
+        {"one category", 100, 2, {99, 99}},
         {"column envelopes", 60000, 2, {20001, 29999}},
         {"column envelopes, blocks across the view's edges", 60000, 1, {333, 40333}},
         {"many series share their envelopes", 3000, 10, {7, 2900}},
-        {"every group", 300, 2, {0, 299}},
+        {"every category", 300, 2, {0, 299}},
     };
     const FakeTextMetrics metrics;
     const QRectF area(0, 0, 779, 530);

@@ -142,7 +142,7 @@ TEST(ChartModel, SettersRecordWhatWasSet) {
     model.setChartData(pieTable(3));
     model.setFillColor(0, {10, 20, 30});
     model.setBrushStyle(1, BrushStyle::Pattern);
-    model.setPatternIndex(1, 17);
+    model.setPatternCode(1, 17);
     model.setPatternColor(1, {0, 0, 0});
     model.setLabelLocation(2, LabelLocation::Outside);
     model.setLabelComponent(2, LabelComponent::Percent);
@@ -150,7 +150,7 @@ TEST(ChartModel, SettersRecordWhatWasSet) {
 
     EXPECT_EQ(model.fillColor(0), (Rgb{10, 20, 30}));
     EXPECT_EQ(model.seriesStyle(0).setMask, ChartLib::kFillSet);
-    EXPECT_EQ(model.seriesStyle(1).patternIndex, 17);
+    EXPECT_EQ(model.seriesStyle(1).patternCode, 17);
     EXPECT_EQ(model.seriesStyle(1).setMask,
               ChartLib::kStyleSet | ChartLib::kIndexSet | ChartLib::kPatternColorSet);
     EXPECT_EQ(model.seriesStyle(2).labelLocation, LabelLocation::Outside);

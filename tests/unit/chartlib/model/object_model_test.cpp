@@ -43,7 +43,7 @@ QString describe(const ChartModel& model) {
         for (int field :
              {int(fill.red), int(fill.green), int(fill.blue), int(style.patternColor.red),
               int(style.patternColor.green), int(style.patternColor.blue), int(style.brushStyle),
-              int(style.patternIndex), int(style.labelLocation), int(style.labelComponent),
+              int(style.patternCode), int(style.labelLocation), int(style.labelComponent),
               int(style.setMask)}) {
             parts << QString::number(field);
         }

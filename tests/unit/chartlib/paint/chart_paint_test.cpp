@@ -89,7 +89,7 @@ TEST(ChartPaint, PatternedSliceShowsFillAndBlackInk) {
     ChartModel model = testing::pieModel({3});
     model.setFillColor(0, kRed);
     model.setBrushStyle(0, BrushStyle::Pattern);
-    model.setPatternIndex(0, 5);
+    model.setPatternCode(0, 5);
     model.setPatternColor(0, kBlack);
     const QImage image = paintedImage(model, kSize);
     const PieGeometry pie = layoutFor(model, kSize).pie;
@@ -123,7 +123,7 @@ ChartModel patternedPie(int count) {
     ChartModel model = testing::pieModel(values);
     for (int s = 15; s < count; ++s) {
         model.setBrushStyle(s, BrushStyle::Pattern);
-        model.setPatternIndex(s, s % kPatternCodeCount);
+        model.setPatternCode(s, s % kPatternCodeCount);
         model.setPatternColor(s, kBlack);
     }
     return model;

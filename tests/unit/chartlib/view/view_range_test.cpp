@@ -19,22 +19,22 @@ struct ZoomCase {
 
 TEST(ZoomedRange, AboutTheAnchorClampedAtBothEnds) {
     const ZoomCase cases[] = {
-        // A fifth of 1,000 goes; group 500 stays under the middle.
+        // A fifth of 1,000 goes; category 500 stays under the middle.
         {"in about the middle", {0, 999}, 1000, 500, 0.5, 1, {100, 899}},
         {"in about the left edge", {0, 999}, 1000, 0, 0.0, 1, {0, 799}},
         {"in about the right edge", {0, 999}, 1000, 999, 0.9995, 1, {200, 999}},
         {"two notches at once", {0, 999}, 1000, 500, 0.5, 2, {180, 819}},
-        // 100 grows by a quarter to 125, which would start before group 0.
+        // 100 grows by a quarter to 125, which would start before category 0.
         {"out stopped by the left end", {0, 99}, 1000, 10, 0.105, -1, {0, 124}},
         {"out stopped by the right end", {950, 999}, 1000, 960, 0.21, -4, {876, 999}},
-        {"in down to one group", {10, 12}, 100, 11, 0.5, 5, {11, 11}},
-        {"in at one group stays", {11, 11}, 100, 11, 0.3, 1, {11, 11}},
-        {"out up to every group", {400, 409}, 1000, 405, 0.5, -50, {0, 999}},
-        {"out at every group stays", {0, 999}, 1000, 500, 0.5, -1, {0, 999}},
+        {"in down to one category", {10, 12}, 100, 11, 0.5, 5, {11, 11}},
+        {"in at one category stays", {11, 11}, 100, 11, 0.3, 1, {11, 11}},
+        {"out up to every category", {400, 409}, 1000, 405, 0.5, -50, {0, 999}},
+        {"out at every category stays", {0, 999}, 1000, 500, 0.5, -1, {0, 999}},
         {"anchor outside the view is held to it", {100, 199}, 1000, 5, 0.0, 1, {100, 179}},
         {"a fraction beyond the plot is held to it", {100, 199}, 1000, 150, 7.0, 1, {71, 150}},
-        {"one group in all", {0, 0}, 1, 0, 0.5, 3, {0, 0}},
-        {"no groups", {0, -1}, 0, 0, 0.5, 1, {0, -1}},
+        {"one category in all", {0, 0}, 1, 0, 0.5, 3, {0, 0}},
+        {"no categories", {0, -1}, 0, 0, 0.5, 1, {0, -1}},
     };
     for (const ZoomCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,21 +42,21 @@ TEST(ZoomedRange, AboutTheAnchorClampedAtBothEnds) {
     }
 }
 
-// Zooming about the group under the pointer keeps that group under the pointer, unless an end
-// of the groups stops the view.
-TEST(ZoomedRange, KeepsTheGroupUnderThePointer) {
+// Zooming about the category under the pointer keeps that category under the pointer, unless an end
+// of the categories stops the view.
+TEST(ZoomedRange, KeepsTheCategoryUnderThePointer) {
     const std::int64_t total = 100000;
     for (const ViewRange view : {ViewRange{0, 99999}, ViewRange{40000, 40999}, ViewRange{7, 13}}) {
         for (double fraction = 0; fraction < 1; fraction += 0.0625) {
             for (int notches : {1, 3, -1, -2}) {
-                const std::int64_t anchor = groupAtFraction(view, fraction);
+                const std::int64_t anchor = categoryAtFraction(view, fraction);
                 const ViewRange zoomed = zoomedRange(view, total, anchor, fraction, notches);
                 if (zoomed.first == 0 || zoomed.last == total - 1) {
                     continue;
                 }
                 SCOPED_TRACE(std::to_string(view.first) + " fraction " + std::to_string(fraction) +
                              " notches " + std::to_string(notches));
-                EXPECT_EQ(groupAtFraction(zoomed, fraction), anchor);
+                EXPECT_EQ(categoryAtFraction(zoomed, fraction), anchor);
             }
         }
     }
@@ -72,7 +72,7 @@ struct PanCase {
     std::string name;
     ViewRange view;
     std::int64_t total;
-    std::int64_t groups;
+    std::int64_t categories;
     ViewRange expected;
 };
 
@@ -83,17 +83,17 @@ TEST(PannedRange, KeepsItsSizeAndStopsAtTheEdges) {
         {"stopped by the left edge", {5, 14}, 1000, -10, {0, 9}},
         {"at the right edge already", {990, 999}, 1000, 5, {990, 999}},
         {"far beyond the right edge", {0, 9}, 1000, 1'000'000'000, {990, 999}},
-        {"every group cannot move", {0, 999}, 1000, -3, {0, 999}},
-        {"a view beyond the groups is brought in", {995, 1004}, 1000, 0, {990, 999}},
-        {"no groups", {0, -1}, 0, 1, {0, -1}},
+        {"every category cannot move", {0, 999}, 1000, -3, {0, 999}},
+        {"a view beyond the categories is brought in", {995, 1004}, 1000, 0, {990, 999}},
+        {"no categories", {0, -1}, 0, 1, {0, -1}},
     };
     for (const PanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(pannedRange(c.view, c.total, c.groups), c.expected);
+        EXPECT_EQ(pannedRange(c.view, c.total, c.categories), c.expected);
     }
 }
 
-TEST(PannedRange, ShowingAGroupMovesTheLeastItTakes) {
+TEST(PannedRange, ShowingACategoryMovesTheLeastItTakes) {
     const ViewRange view{100, 199};
     EXPECT_EQ(rangeShowing(view, 1000, 150), view);
     EXPECT_EQ(rangeShowing(view, 1000, 99), (ViewRange{99, 198}));
@@ -101,20 +101,20 @@ TEST(PannedRange, ShowingAGroupMovesTheLeastItTakes) {
     EXPECT_EQ(rangeShowing(view, 1000, 5000), (ViewRange{900, 999}));
 }
 
-TEST(PannedRange, KeyboardStepIsATenthAtLeastOneGroup) {
+TEST(PannedRange, KeyboardStepIsATenthAtLeastOneCategory) {
     EXPECT_EQ(tenthOf({0, 999}), 100);
     EXPECT_EQ(tenthOf({0, 24}), 2);
     EXPECT_EQ(tenthOf({3, 7}), 1);
     EXPECT_EQ(tenthOf({3, 3}), 1);
 }
 
-TEST(GroupAtFraction, SplitsTheWidthEvenlyAndHoldsTheEdges) {
+TEST(CategoryAtFraction, SplitsTheWidthEvenlyAndHoldsTheEdges) {
     const ViewRange view{10, 13};
-    EXPECT_EQ(groupAtFraction(view, 0.0), 10);
-    EXPECT_EQ(groupAtFraction(view, 0.2499), 10);
-    EXPECT_EQ(groupAtFraction(view, 0.25), 11);
-    EXPECT_EQ(groupAtFraction(view, 1.0), 13);
-    EXPECT_EQ(groupAtFraction(view, -3.0), 10);
+    EXPECT_EQ(categoryAtFraction(view, 0.0), 10);
+    EXPECT_EQ(categoryAtFraction(view, 0.2499), 10);
+    EXPECT_EQ(categoryAtFraction(view, 0.25), 11);
+    EXPECT_EQ(categoryAtFraction(view, 1.0), 13);
+    EXPECT_EQ(categoryAtFraction(view, -3.0), 10);
 }
 
 }  // namespace
