@@ -78,14 +78,16 @@ bool readRecords(const std::string& path, std::int64_t count, const RecordChunkS
         }
     }
     auto buffer = std::make_unique_for_overwrite<std::byte[]>(chunkRecords * kRecordSize);
+    const std::span<std::byte> bytes(buffer.get(), chunkRecords * kRecordSize);
     for (std::int64_t first = 0; first < count;) {
         const std::int64_t records = std::min(count - first, chunkRecords);
-        const std::span<std::byte> chunk(buffer.get(), records * kRecordSize);
         // A short read means the file ended before record count-1: it shrank since measured.
-        if (file->readFully(chunk) != static_cast<std::int64_t>(chunk.size())) {
+        const std::optional<std::size_t> size =
+            readChunk(*file, bytes, records, kRecordSize, prepare);
+        if (!size) {
             return false;
         }
-        sink(first, prepare ? chunk.first(prepare(chunk)) : chunk);
+        sink(first, bytes.first(*size));
         first += records;
     }
     return file->close();
