@@ -1,5 +1,6 @@
 #include "input/read_ahead.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -14,6 +15,10 @@ namespace {
 
 // Enough that reading and handing over overlap; few, since each holds a chunk.
 constexpr int kBuffers = 3;
+
+// Pieces read and prepared in turn: small enough that a piece the kernel copied is still in
+// the core's own cache when it is prepared, whatever the size of the chunk.
+constexpr std::size_t kPieceBytes = 256 * 1024;
 
 struct Chunk {
     std::unique_ptr<std::byte[]> bytes;
@@ -91,20 +96,23 @@ private:
 };
 
 void readChunks(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                std::size_t recordSize, ChunkQueue& queue) {
+                std::size_t recordSize, const ChunkPrepare& prepare, ChunkQueue& queue) {
     for (std::int64_t first = 0; first < count;) {
         std::optional<Chunk> chunk = queue.takeFree();
         if (!chunk) {
             return;
         }
         const std::int64_t records = std::min(count - first, chunkRecords);
-        chunk->first = first;
-        chunk->size = static_cast<std::size_t>(records) * recordSize;
-        const std::span<std::byte> bytes(chunk->bytes.get(), chunk->size);
-        if (file.readFully(bytes) != static_cast<std::int64_t>(bytes.size())) {
+        const std::span<std::byte> buffer(chunk->bytes.get(),
+                                          static_cast<std::size_t>(chunkRecords) * recordSize);
+        const std::optional<std::size_t> size =
+            readChunk(file, buffer, records, recordSize, prepare);
+        if (!size) {
             queue.finish(false);
             return;
         }
+        chunk->first = first;
+        chunk->size = *size;
         queue.putFull(std::move(*chunk));
         first += records;
     }
@@ -123,13 +131,33 @@ struct JoinOnExit {
 
 }  // namespace
 
+std::optional<std::size_t> readChunk(PosixReadFile& file, std::span<std::byte> buffer,
+                                     std::int64_t records, std::size_t recordSize,
+                                     const ChunkPrepare& prepare) {
+    const std::size_t total = static_cast<std::size_t>(records) * recordSize;
+    const std::size_t piece =
+        prepare ? std::max<std::size_t>(1, kPieceBytes / recordSize) * recordSize : total;
+    std::size_t kept = 0;  // bytes read, or made of them, at the start of `buffer`
+    for (std::size_t done = 0; done < total;) {
+        const std::size_t bytes = std::min(piece, total - done);
+        // A prepared piece is never longer than what was read, so the next fits after it.
+        const std::span<std::byte> read = buffer.subspan(kept, bytes);
+        if (file.readFully(read) != static_cast<std::int64_t>(bytes)) {
+            return std::nullopt;
+        }
+        kept += prepare ? prepare(read) : bytes;
+        done += bytes;
+    }
+    return kept;
+}
+
 std::thread startThread(std::function<void()> work) {
     return std::thread(std::move(work));
 }
 
 std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                              std::size_t recordSize, const ChunkSink& sink,
-                              const ThreadStarter& start) {
+                              std::size_t recordSize, const ChunkPrepare& prepare,
+                              const ChunkSink& sink, const ThreadStarter& start) {
     ChunkQueue queue;
     const std::size_t bufferBytes = static_cast<std::size_t>(chunkRecords) * recordSize;
     for (int i = 0; i < kBuffers; ++i) {
@@ -137,7 +165,7 @@ std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int6
     }
     std::thread reader;
     try {
-        reader = start([&] { readChunks(file, count, chunkRecords, recordSize, queue); });
+        reader = start([&] { readChunks(file, count, chunkRecords, recordSize, prepare, queue); });
     } catch (const std::system_error&) {
         return std::nullopt;
     }

@@ -62,7 +62,7 @@ std::variant<std::int64_t, LengthFailure> takeFileLength(const std::string& path
 }
 
 bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink,
-                 const ThreadStarter& start) {
+                 const ThreadStarter& start, const ChunkPrepare& prepare) {
     if (count < 0) {
         return false;
     }
@@ -72,19 +72,22 @@ bool readRecords(const std::string& path, std::int64_t count, const RecordChunkS
     }
     const std::int64_t chunkRecords = std::min(count, kChunkRecords);
     if (count >= kReadAheadRecords) {
-        if (const auto whole = readAhead(*file, count, chunkRecords, kRecordSize, sink, start)) {
+        if (const auto whole =
+                readAhead(*file, count, chunkRecords, kRecordSize, prepare, sink, start)) {
             return *whole && file->close();
         }
     }
     auto buffer = std::make_unique_for_overwrite<std::byte[]>(chunkRecords * kRecordSize);
+    const std::span<std::byte> bytes(buffer.get(), chunkRecords * kRecordSize);
     for (std::int64_t first = 0; first < count;) {
         const std::int64_t records = std::min(count - first, chunkRecords);
-        const std::span<std::byte> chunk(buffer.get(), records * kRecordSize);
         // A short read means the file ended before record count-1: it shrank since measured.
-        if (file->readFully(chunk) != static_cast<std::int64_t>(chunk.size())) {
+        const std::optional<std::size_t> size =
+            readChunk(*file, bytes, records, kRecordSize, prepare);
+        if (!size) {
             return false;
         }
-        sink(first, chunk);
+        sink(first, bytes.first(*size));
         first += records;
     }
     return file->close();

@@ -1,7 +1,9 @@
 #include "setup/chart_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace chartview {
@@ -11,6 +13,22 @@ namespace {
 constexpr int kLabelCellUnits = 1 + kLabelUnits;
 constexpr int kBarColumns = 3;
 constexpr int kPieRows = 2;
+
+using LabelCell = std::array<char16_t, kLabelCellUnits>;
+
+// A record's label cell: a blank, then the label's 64 code units.
+LabelCell labelCellOf(const ChartRecord& record) {
+    LabelCell cell;
+    cell[0] = u' ';
+    std::ranges::copy(record.label, cell.begin() + 1);
+    return cell;
+}
+
+// A packed record: Value1 and Value2 as stored in memory, then the label cell's text pool entry.
+constexpr std::size_t kPackedValueBytes = 2 * sizeof(double);
+// An entry takes at most a two-byte header and two bytes a unit.
+static_assert(kPackedValueBytes + 2 + 2 * kLabelCellUnits <= kRecordSize,
+              "a packed record fits where its record was");
 
 }  // namespace
 
@@ -42,10 +60,8 @@ ChartTable::ChartTable(ChartLib::ChartType chartType, std::int64_t n)
 }
 
 void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
-    std::array<char16_t, kLabelCellUnits> labelCell;
-    labelCell[0] = u' ';
-    std::copy(record.label.begin(), record.label.end(), labelCell.begin() + 1);
-    const std::u16string_view label(labelCell.data(), labelCell.size());
+    const LabelCell cell = labelCellOf(record);
+    const std::u16string_view label(cell.data(), cell.size());
     const int i = static_cast<int>(index);
     if (chartType_ == ChartLib::ChartType::Bar2d) {
         cells_.setText(i, 0, label);
@@ -57,11 +73,42 @@ void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
     }
 }
 
-void ChartTable::placeRecords(std::int64_t firstIndex, std::span<const std::byte> records) {
-    const std::size_t count = records.size() / kRecordSize;
-    for (std::size_t k = 0; k < count; ++k) {
-        const auto bytes = records.subspan(k * kRecordSize).first<kRecordSize>();
-        placeRecord(firstIndex + static_cast<std::int64_t>(k), decodeRecord(bytes));
+std::size_t ChartTable::packRecords(std::span<std::byte> records) {
+    auto* const start = reinterpret_cast<std::uint8_t*>(records.data());
+    std::uint8_t* out = start;
+    for (std::size_t at = 0; at + kRecordSize <= records.size(); at += kRecordSize) {
+        // Decoded whole before its packed form (shorter than a record) is written, so writing
+        // may overwrite this record but never the next.
+        const ChartRecord record = decodeRecord(records.subspan(at).first<kRecordSize>());
+        const LabelCell cell = labelCellOf(record);
+        std::memcpy(out, &record.value1, sizeof(double));
+        std::memcpy(out + sizeof(double), &record.value2, sizeof(double));
+        out += kPackedValueBytes;
+        out += ChartLib::TextPool::encode(std::u16string_view(cell.data(), cell.size()), out);
+    }
+    return static_cast<std::size_t>(out - start);
+}
+
+void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte> packed) {
+    const auto* at = reinterpret_cast<const std::uint8_t*>(packed.data());
+    const auto* const end = at + packed.size();
+    const bool bar = chartType_ == ChartLib::ChartType::Bar2d;
+    for (int i = static_cast<int>(firstIndex); at < end; ++i) {
+        double value1 = 0;
+        double value2 = 0;
+        std::memcpy(&value1, at, sizeof(double));
+        std::memcpy(&value2, at + sizeof(double), sizeof(double));
+        at += kPackedValueBytes;
+        const std::span<const std::uint8_t> label(at, ChartLib::TextPool::entrySize(at));
+        at += label.size();
+        if (bar) {
+            cells_.setEncodedText(i, 0, label, kLabelCellUnits);
+            cells_.setNumber(i, 1, value1);
+            cells_.setNumber(i, 2, value2);
+        } else {
+            cells_.setEncodedText(0, i, label, kLabelCellUnits);
+            cells_.setNumber(1, i, value1);
+        }
     }
 }
 

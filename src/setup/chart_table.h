@@ -34,8 +34,12 @@ public:
     // Writes record `index` (0 .. N): its label cell " " + the 64 code units, Value1, and in
     // a bar chart's table Value2.
     void placeRecord(std::int64_t index, const ChartRecord& record);
-    // Decodes and places consecutive records, the first with index `firstIndex`.
-    void placeRecords(std::int64_t firstIndex, std::span<const std::byte> records);
+    // Rewrites whole records in place into the form placePacked takes (their values and
+    // their label cells encoded for the text pool) and returns its size in bytes. Needs no
+    // table, so that the thread that read the records can pack them while they are in cache.
+    static std::size_t packRecords(std::span<std::byte> records);
+    // Places consecutive records that packRecords packed, the first with index `firstIndex`.
+    void placePacked(std::int64_t firstIndex, std::span<const std::byte> packed);
 
     // Bar chart: drops the Value2 column, keeping every row. Does nothing for a pie.
     void dropSecondSeries();

@@ -63,10 +63,10 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
         // an I/O status and no message.
         const bool read = readRecords(
             path, recordCountFor(fileLength),
-            [table](std::int64_t first, std::span<const std::byte> bytes) {
-                table->placeRecords(first, bytes);
+            [table](std::int64_t first, std::span<const std::byte> packed) {
+                table->placePacked(first, packed);
             },
-            start);
+            start, ChartTable::packRecords);
         if (!read) {
             return LoadFailure{ExitStatus::IoError, {}};
         }

@@ -94,17 +94,28 @@ void DataArray::setNumber(int row, int column, double value) {
 }
 
 void DataArray::setText(int row, int column, std::u16string_view text) {
+    const std::size_t cell = checkedTextCell(row, column, text.size());
+    slots_[cell] = packText(texts_.add(text), text.size());
+    kinds_[cell] = CellKind::Text;
+}
+
+void DataArray::setEncodedText(int row, int column, std::span<const std::uint8_t> entry,
+                               std::size_t length) {
+    const std::size_t cell = checkedTextCell(row, column, length);
+    slots_[cell] = packText(texts_.addEncoded(entry), length);
+    kinds_[cell] = CellKind::Text;
+}
+
+std::size_t DataArray::checkedTextCell(int row, int column, std::size_t length) const {
     const std::size_t cell = checkedAt(row, column);
-    if (text.size() > kMaxTextLength) {
-        throw ChartError("a text of " + std::to_string(text.size()) +
+    if (length > kMaxTextLength) {
+        throw ChartError("a text of " + std::to_string(length) +
                          " code units is longer than a cell holds (16,777,215)");
     }
     if (texts_.byteSize() > kMaxPoolOffset) {
         throw ChartError("the data array's text pool is full");
     }
-    const std::uint64_t where = texts_.add(text);
-    kinds_[cell] = CellKind::Text;
-    slots_[cell] = packText(where, text.size());
+    return cell;
 }
 
 void DataArray::setEmpty(int row, int column) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,10 @@ public:
     // Copies the text into the pool. Texts are never reclaimed while the array lives, so write
     // each text cell once. Throws ChartError for a text over 16,777,215 code units.
     void setText(int row, int column, std::u16string_view text);
+    // The same for a text of `length` code units given as the entry TextPool::encode made of
+    // it, so that a text can be encoded on another thread and only copied here.
+    void setEncodedText(int row, int column, std::span<const std::uint8_t> entry,
+                        std::size_t length);
     void setEmpty(int row, int column);
 
     // Room for `texts` more texts of up to `unitsEach` code units, so that filling the array
@@ -69,6 +74,8 @@ public:
 
 private:
     std::size_t checkedAt(int row, int column) const;
+    // checkedAt, and a ChartError unless a text of `length` units fits the cell and the pool.
+    std::size_t checkedTextCell(int row, int column, std::size_t length) const;
     std::size_t at(int row, int column) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) +
                static_cast<std::size_t>(row);

@@ -66,20 +66,52 @@ std::size_t headerBytes(std::uint64_t header) {
     return bytes;
 }
 
+// What a text's entry holds: its significant units and how they are kept.
+struct Entry {
+    std::u16string_view units;
+    bool wide = false;
+    std::uint64_t header = 0;
+
+    explicit Entry(std::u16string_view text)
+        : units(text.substr(0, significantLength(text))),
+          wide(needsTwoBytes(units)),
+          header((std::uint64_t(units.size()) << 1) | (wide ? 1 : 0)) {}
+    std::size_t bytes() const { return headerBytes(header) + units.size() * (wide ? 2 : 1); }
+    void write(std::uint8_t* out) const {
+        out = writeHeader(out, header);
+        if (wide) {
+            std::memcpy(out, units.data(), units.size() * sizeof(char16_t));
+        } else {
+            std::copy(units.begin(), units.end(), out);  // every unit fits: the casts lose nothing
+        }
+    }
+};
+
 }  // namespace
 
 std::uint64_t TextPool::add(std::u16string_view text) {
-    const std::u16string_view units = text.substr(0, significantLength(text));
-    const bool wide = needsTwoBytes(units);
-    const std::uint64_t header = (std::uint64_t(units.size()) << 1) | (wide ? 1 : 0);
+    const Entry entry(text);
     const std::size_t where = bytes_.size();
-    bytes_.resize(where + headerBytes(header) + units.size() * (wide ? 2 : 1));
-    std::uint8_t* at = writeHeader(bytes_.data() + where, header);
-    if (wide) {
-        std::memcpy(at, units.data(), units.size() * sizeof(char16_t));
-    } else {
-        std::copy(units.begin(), units.end(), at);  // every unit fits: the casts lose nothing
-    }
+    bytes_.resize(where + entry.bytes());
+    entry.write(bytes_.data() + where);
+    return where;
+}
+
+std::size_t TextPool::encode(std::u16string_view text, std::uint8_t* out) {
+    const Entry entry(text);
+    entry.write(out);
+    return entry.bytes();
+}
+
+std::size_t TextPool::entrySize(const std::uint8_t* entry) {
+    std::uint64_t header = 0;
+    const std::uint8_t* units = readHeader(entry, header);
+    return std::size_t(units - entry) + (header >> 1) * ((header & 1) ? 2 : 1);
+}
+
+std::uint64_t TextPool::addEncoded(std::span<const std::uint8_t> entry) {
+    const std::size_t where = bytes_.size();
+    bytes_.insert(bytes_.end(), entry.begin(), entry.end());
     return where;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,15 @@ public:
     std::uint64_t add(std::u16string_view text);
     // Writes the `length` code units of the text added at `where` to `out`.
     void copy(std::uint64_t where, std::size_t length, char16_t* out) const;
+
+    // Writes the entry the pool would keep for `text` to `out` (room for worstBytes(1,
+    // text.size()) bytes) and returns its size. Needs no pool, so any thread may encode.
+    static std::size_t encode(std::u16string_view text, std::uint8_t* out);
+    // The size of the entry encode() wrote at `entry`.
+    static std::size_t entrySize(const std::uint8_t* entry);
+    // Adds the text whose entry encode() wrote (`entry`: exactly its bytes) and returns where
+    // it starts, as add() does for the text itself.
+    std::uint64_t addEncoded(std::span<const std::uint8_t> entry);
 
     // Room for `texts` more texts of up to `unitsEach` code units, so that adding them never
     // moves the pool. Pages the texts do not fill are never touched.

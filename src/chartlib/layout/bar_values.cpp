@@ -20,13 +20,19 @@ ValueRange withZero(const ColumnEnvelope& envelope) {
     return range;
 }
 
-// The envelope of every series' values in data rows [begin, end).
+// The low and high of every series' values in data rows [begin, end), in one plain loop: a pie's
+// table makes this a million series of one row. Its source stays -1, since only ranges are
+// asked of it.
 ColumnEnvelope rowsEnvelope(const ChartModel& model, std::int64_t begin, std::int64_t end) {
     ColumnEnvelope envelope;
     for (int series = 0; series < model.seriesCount(); ++series) {
-        joinEnvelope(envelope, envelopeOf(begin, end, series, [&](std::int64_t row) {
-                         return model.value(static_cast<int>(row), series);
-                     }));
+        for (std::int64_t row = begin; row < end; ++row) {
+            const std::optional<double> value = model.value(static_cast<int>(row), series);
+            if (value && std::isfinite(*value)) {
+                envelope.low = std::min(envelope.low, *value);
+                envelope.high = std::max(envelope.high, *value);
+            }
+        }
     }
     return envelope;
 }

@@ -29,6 +29,11 @@ bool wantsShareLabel(const ChartModel& model, int series) {
            shows(style.labelComponent, LabelComponent::Percent);
 }
 
+// The order of the ranking: the larger value first, of equal values the earlier series.
+bool larger(const PieValues::Ranked& a, const PieValues::Ranked& b) {
+    return a.value > b.value || (a.value == b.value && a.series < b.series);
+}
+
 // The scale that keeps a total and 360 / total finite: 1 but for values near the largest
 // double (their small neighbours then vanish, as they would in any share anyway) or totals
 // near the smallest.
@@ -44,12 +49,12 @@ double scaleFor(double total) {
 PieValues PieValues::scan(const ChartModel& model) {
     PieValues pie;
     const int count = model.rowCount() > 0 ? model.seriesCount() : 0;
-    pie.sums_.resize(static_cast<std::size_t>(count));
+    pie.sums_.reserve(static_cast<std::size_t>(count));
     double running = 0;
     pie.counted_ = RankedBits::of(count, [&](int series) {
         const std::optional<double> value = sliceValue(model, series);
         running += value.value_or(0);
-        pie.sums_[static_cast<std::size_t>(series)] = running;
+        pie.sums_.push_back(running);
         return value.has_value();
     });
     pie.scale_ = scaleFor(running);
@@ -70,36 +75,38 @@ PieValues PieValues::scan(const ChartModel& model) {
 }
 
 void PieValues::readLabelSettings(const ChartModel& model) {
-    labelled_ = RankedBits::of(seriesCount(), [&](int series) {
-        return counted_.test(series) && wantsShareLabel(model, series);
-    });
-    rankLabelled(model);
-}
-
-void PieValues::rankLabelled(const ChartModel& model) {
-    const auto keep = static_cast<std::size_t>(std::min(labelled_.count(), kMaxRanked));
-    const auto larger = [](const Ranked& a, const Ranked& b) {
-        return a.value > b.value || (a.value == b.value && a.series < b.series);
+    // The largest are chosen in the same pass: candidates gather until there are twice as many
+    // as are kept, then the kept ones are picked out, and the smallest of them is the bar a
+    // later series must pass. About O(n) whatever the order of the values.
+    const auto keep = static_cast<std::size_t>(kMaxRanked);
+    std::vector<Ranked> candidates;
+    std::optional<Ranked> bar;
+    const auto pickLargest = [&] {
+        if (candidates.size() > keep) {
+            std::ranges::nth_element(candidates, candidates.begin() + kMaxRanked - 1, larger);
+            candidates.resize(keep);
+            bar = candidates.back();  // the smallest kept: nth_element put it there
+        }
     };
-    // A heap of the largest kept so far, the smallest of them on top: one comparison for most
-    // slices, however many there are.
-    largest_.clear();
-    largest_.reserve(keep);
-    for (int series = 0; series < seriesCount() && keep > 0; ++series) {
-        if (!labelled_.test(series)) {
-            continue;
+    labelled_ = RankedBits::of(seriesCount(), [&](int series) {
+        if (!counted_.test(series) || !wantsShareLabel(model, series)) {
+            return false;
         }
         const Ranked ranked{*sliceValue(model, series), series};
-        if (largest_.size() < keep) {
-            largest_.push_back(ranked);
-            std::ranges::push_heap(largest_, larger);
-        } else if (larger(ranked, largest_.front())) {
-            std::ranges::pop_heap(largest_, larger);
-            largest_.back() = ranked;
-            std::ranges::push_heap(largest_, larger);
+        if (!bar || larger(ranked, *bar)) {
+            if (candidates.empty()) {
+                candidates.reserve(2 * keep);
+            }
+            candidates.push_back(ranked);
+            if (candidates.size() == 2 * keep) {
+                pickLargest();
+            }
         }
-    }
-    std::ranges::sort_heap(largest_, larger);
+        return true;
+    });
+    pickLargest();
+    std::ranges::sort(candidates, larger);
+    largest_ = std::move(candidates);
 }
 
 int PieValues::wider(int earlier, int later) const {
@@ -114,9 +121,22 @@ void PieValues::buildWidestTree() {
     const auto blocks = static_cast<std::size_t>((count + kBlock - 1) / kBlock);
     leaves_ = std::bit_ceil(std::max<std::size_t>(blocks, 1));
     widestTree_.assign(2 * leaves_, -1);
-    for (int series = 0; series < count; ++series) {
-        std::int32_t& leaf = widestTree_[leaves_ + static_cast<std::size_t>(series / kBlock)];
-        leaf = wider(leaf, series);
+    // Each span found once: the same comparisons wider() makes, series after series.
+    double end = endDegrees(-1);
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const int first = static_cast<int>(block) * kBlock;
+        const int last = std::min(first + kBlock, count);
+        int widest = -1;
+        double widestSpan = 0;
+        for (int series = first; series < last; ++series) {
+            const double start = end;
+            end = endDegrees(series);
+            if (widest < 0 || end - start > widestSpan) {
+                widest = series;
+                widestSpan = end - start;
+            }
+        }
+        widestTree_[leaves_ + block] = widest;
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         widestTree_[node] = wider(widestTree_[2 * node], widestTree_[2 * node + 1]);

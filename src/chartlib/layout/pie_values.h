@@ -23,7 +23,7 @@ public:
     static PieValues scan(const ChartModel& model);
     // Re-reads which counted series ask for a share label (shown outside, with the percent),
     // after series settings changed, and ranks them by value; `model` holds the data scanned.
-    // O(n log kMaxRanked) at worst, about O(n) for values in no particular order.
+    // About O(n), whatever the order of the values.
     void readLabelSettings(const ChartModel& model);
 
     int seriesCount() const { return static_cast<int>(sums_.size()); }
@@ -65,7 +65,6 @@ public:
     int firstWhere(int from, Predicate&& holds) const;
 
 private:
-    void rankLabelled(const ChartModel& model);
     int wider(int earlier, int later) const;
     void buildWidestTree();
     int widestInBlocks(int firstBlock, int lastBlock) const;

@@ -243,8 +243,11 @@ void ChartModel::setLabelComponent(int series, LabelComponent components) {
 void ChartModel::setPercentFormat(int series, const QString& format) {
     checkSeries(series);
     std::uint32_t id = 0;
-    if (format == formatTexts_[lastFormatId_]) {
-        id = lastFormatId_;  // the common case: every series given the same format in turn
+    const QString& last = formatTexts_[lastFormatId_];
+    // The common case: every series given the same format in turn, mostly the very same string.
+    const bool sameUnits = format.constData() == last.constData() && format.size() == last.size();
+    if (sameUnits || format == last) {
+        id = lastFormatId_;
     } else if (!format.isEmpty()) {
         id = formatIds_.value(format, 0);
         if (id == 0) {

@@ -92,11 +92,14 @@ public:
     // made from the model (the values pass, a frame's geometry) knows when it is stale.
     std::uint64_t revision() const { return revision_; }
 
-private:
-    // Reported in the control's 1-based terms.
+    // Throws ChartError unless `series` is one of the data's series (reported 1-based, as the
+    // control counts).
     void checkSeries(int series) const {
         checkRange("series", std::int64_t{series} + 1, 1, shape_.series);
     }
+
+private:
+    // Reported in the control's 1-based terms.
     void checkRow(int row) const { checkRange("row", std::int64_t{row} + 1, 1, shape_.rows); }
     // Checks `series`, counts the change, and applies `change` (named by which setting it
     // makes and its value) to the settings of `series`.

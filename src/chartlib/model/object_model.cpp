@@ -16,7 +16,7 @@ void checkLabelLevel(int level) {
 }  // namespace
 
 void ColorRef::setAutomatic(bool automatic) {
-    model_.seriesStyle(series_);  // a handle may outlive its series: checked all the same
+    model_.checkSeries(series_);  // a handle may outlive its series: checked all the same
     if (!automatic) {
         return;  // the colour stays as it is until Set gives one
     }
@@ -28,7 +28,7 @@ void ColorRef::setAutomatic(bool automatic) {
 }
 
 void ColorRef::Set(int red, int green, int blue) {
-    model_.seriesStyle(series_);
+    model_.checkSeries(series_);
     checkRange("red", red, 0, 255);
     checkRange("green", green, 0, 255);
     checkRange("blue", blue, 0, 255);
@@ -45,7 +45,7 @@ DataPointRef DataPointsRef::Item(int index) {
         throw ChartError("data point " + std::to_string(index) +
                          " is not supported: only -1, the whole series, is");
     }
-    model_.seriesStyle(series_);
+    model_.checkSeries(series_);
     return {model_, series_};
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 
 #include "chartlib/data/zeroed_array.h"
 #include "chartlib/model/series_style.h"
@@ -31,13 +32,19 @@ public:
     void change(std::size_t series, std::uint64_t key, Change&& change) {
         const std::uint32_t from = idOf(series);
         // The high bits of the product depend on every bit of key and settings.
-        Memo& memo =
+        MemoSet& set =
             memos_[((key ^ std::uint64_t(from) << 24) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
-        if (memo.key != key || memo.from != from) {
-            SeriesStyle style = distinct_[from];
-            change(style);
-            memo = {key, from, intern(style)};
+        if (!set[0].holds(key, from)) {
+            if (set[1].holds(key, from)) {
+                std::swap(set[0], set[1]);
+            } else {
+                SeriesStyle style = distinct_[from];
+                change(style);
+                set[1] = set[0];
+                set[0] = {key, from, intern(style)};
+            }
         }
+        const Memo& memo = set[0];
         setId(series, memo.to);
     }
 
@@ -56,7 +63,11 @@ private:
         std::uint64_t key = 0;  // no change: the slot is empty
         std::uint32_t from = 0;
         std::uint32_t to = 0;
+        bool holds(std::uint64_t k, std::uint32_t f) const { return key == k && from == f; }
     };
+    // Two memos a slot, the one last used first, so that two changes meeting in a slot (a
+    // chart's changes cycle through a few thousand) do not push each other out.
+    using MemoSet = std::array<Memo, 2>;
 
     std::size_t size_ = 0;
     bool wide_ = false;
@@ -69,7 +80,7 @@ private:
     std::array<std::uint32_t, 4096> recent_{};
     // The settings each recent change led to, by change and the settings it started from.
     static constexpr int kMemoBits = 12;
-    std::array<Memo, std::size_t{1} << kMemoBits> memos_{};
+    std::array<MemoSet, std::size_t{1} << kMemoBits> memos_{};
 };
 
 }  // namespace ChartLib

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -342,6 +344,51 @@ TEST(ReadRecords, ALargeFileReadsTheSameOnOneThreadOrTwo) {
                       paddedLabel(u"R" + QString::number(i).toStdU16String()));
             EXPECT_EQ(log->records[i].value2, 2.0 * i);
         }
+    }
+}
+
+// A prepare step runs on the thread that read the records, and the sink gets what it made of
+// each chunk, in file order, however the chunk was read in pieces.
+TEST(ReadRecords, PreparesRecordsWhereTheyWereRead) {
+    TempFiles files;
+    const int count = 12'000;  // read ahead on a second thread
+    const std::string path =
+        files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "one thread" : "two threads");
+        std::mutex mutex;
+        std::set<std::thread::id> prepareThreads;
+        // Keeps Value1 of each record alone.
+        const ChunkPrepare prepare = [&](std::span<std::byte> bytes) {
+            const std::lock_guard lock(mutex);
+            prepareThreads.insert(std::this_thread::get_id());
+            EXPECT_EQ(bytes.size() % kRecordSize, 0u);
+            const std::size_t records = bytes.size() / kRecordSize;
+            for (std::size_t k = 0; k < records; ++k) {
+                std::memmove(bytes.data() + 8 * k,
+                             bytes.data() + k * kRecordSize + record_layout::kValue1Offset, 8);
+            }
+            return 8 * records;
+        };
+        std::int64_t next = 0;
+        std::size_t chunks = 0;
+        const bool ok = readRecords(
+            path, count,
+            [&](std::int64_t first, std::span<const std::byte> bytes) {
+                ++chunks;
+                EXPECT_EQ(first, next);
+                for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8, ++next) {
+                    double value = 0;
+                    std::memcpy(&value, bytes.data() + at, 8);
+                    ASSERT_EQ(value, static_cast<double>(next));
+                }
+            },
+            refuse ? ThreadStarter(refuseThread) : ThreadStarter(startThread), prepare);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(next, count);
+        EXPECT_GT(chunks, 1u);
+        ASSERT_EQ(prepareThreads.size(), 1u);
+        EXPECT_EQ(*prepareThreads.begin() == std::this_thread::get_id(), refuse);
     }
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "input/record_reader.h"
+#include "same_cells.h"
 #include "setup/chart_table.h"
+#include "support/record_files.h"
 
 namespace chartview {
 namespace {
@@ -79,15 +84,50 @@ TEST(ChartTableTest, DroppingTheSecondSeriesKeepsRowsAndValues) {
     EXPECT_EQ(pie.cells().columnCount(), 2);
 }
 
-TEST(ChartTableTest, PlacesChunksOfRawRecordsInOrder) {
+TEST(ChartTableTest, PlacesPackedChunksInOrder) {
     std::array<std::byte, 2 * kRecordSize> bytes{};
     bytes[0] = std::byte{'x'};            // label of record 0: "x"
     bytes[kRecordSize] = std::byte{'y'};  // label of record 1: "y"
     ChartTable table(ChartType::Pie2d, 2);
-    table.placeRecords(1, bytes);
+    const std::size_t packed = ChartTable::packRecords(bytes);
+    EXPECT_LT(packed, bytes.size());
+    table.placePacked(1, std::span(bytes).first(packed));
     EXPECT_EQ(table.cells().kind(0, 0), CellKind::Empty);
     EXPECT_EQ(table.cells().text(0, 1).substr(0, 2), u" x");
     EXPECT_EQ(table.cells().text(0, 2).substr(0, 2), u" y");
+}
+
+// Packing on the reading thread and placing later gives the cells placeRecord gives.
+TEST(ChartTableTest, PackedRecordsPlaceAsDecodedOnes) {
+    const std::vector<ChartRecord> records = {
+        record(u"", 0, 0),
+        record(u"Tokyo", 1.5, -2),
+        record(std::u16string(64, u'x'), std::numeric_limits<double>::quiet_NaN(), 3),
+        record(std::u16string(u"a\0\0b", 4), std::numeric_limits<double>::infinity(), -0.0),
+        record(std::u16string{char16_t(0xDC00), u'x', char16_t(0xD800)}, 9, 10),
+        record(u"東京都", 11, 12),
+        record(std::u16string(64, u'語'), 13, 14),
+        record(std::u16string{char16_t(0xFEFF), u'z'}, 15, 16),
+    };
+    std::vector<std::byte> bytes;
+    for (const ChartRecord& r : records) {
+        const QByteArray encoded = testing::encodeRecord(
+            {std::u16string(r.label.begin(), r.label.end()), r.value1, r.value2, '\xee'});
+        const auto* data = reinterpret_cast<const std::byte*>(encoded.constData());
+        bytes.insert(bytes.end(), data, data + encoded.size());
+    }
+    const std::size_t packed = ChartTable::packRecords(bytes);
+    for (const ChartType chartType : {ChartType::Bar2d, ChartType::Pie2d}) {
+        SCOPED_TRACE(chartType == ChartType::Bar2d ? "bar" : "pie");
+        const auto n = static_cast<std::int64_t>(records.size());
+        ChartTable decoded(chartType, n);
+        ChartTable fromPacked(chartType, n);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            decoded.placeRecord(static_cast<std::int64_t>(i + 1), records[i]);
+        }
+        fromPacked.placePacked(1, std::span(bytes).first(packed));
+        testing::expectSameCells(decoded.cells(), fromPacked.cells());
+    }
 }
 
 }  // namespace

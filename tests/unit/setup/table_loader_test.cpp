@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "same_cells.h"
 #include "support/record_files.h"
 
 namespace chartview {
@@ -25,22 +26,6 @@ std::vector<testing::TestRecord> manyRecords() {
     records[2].label = std::u16string{char16_t(0xD800), u'\0', u'x'};
     records[12'999].label = std::u16string(64, u'z');
     return records;
-}
-
-void expectSameCells(const DataArray& one, const DataArray& other) {
-    ASSERT_EQ(one.rowCount(), other.rowCount());
-    ASSERT_EQ(one.columnCount(), other.columnCount());
-    for (int column = 0; column < one.columnCount(); ++column) {
-        for (int row = 0; row < one.rowCount(); ++row) {
-            ASSERT_EQ(one.kind(row, column), other.kind(row, column)) << row << ", " << column;
-            if (one.kind(row, column) == CellKind::Text) {
-                ASSERT_EQ(one.text(row, column), other.text(row, column)) << row << ", " << column;
-            } else if (one.kind(row, column) == CellKind::Number) {
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(one.number(row, column)),
-                          std::bit_cast<std::uint64_t>(other.number(row, column)));
-            }
-        }
-    }
 }
 
 DataArray loaded(const std::string& path, ChartType chartType, const ThreadStarter& start) {
@@ -69,7 +54,7 @@ TEST(TableLoaderTest, ARefusedSecondThreadGivesTheSameTable) {
         SCOPED_TRACE(bar ? "bar" : "pie");
         const DataArray twoThreads = loaded(path, chartType, counting);
         const DataArray oneThread = loaded(path, chartType, refusing);
-        expectSameCells(twoThreads, oneThread);
+        testing::expectSameCells(twoThreads, oneThread);
         EXPECT_EQ(bar ? oneThread.rowCount() : oneThread.columnCount(), 13'001);
         EXPECT_EQ(bar ? oneThread.text(1, 0) : oneThread.text(0, 1),
                   u" " + std::u16string(64, u'語'));

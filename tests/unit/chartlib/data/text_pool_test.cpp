@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,33 @@ TEST(TextPool, ReadsEveryTextBackExactlyAndKeepsItSmall) {
         pool.copy(places[i], back.size(), back.data());
         EXPECT_EQ(back, c.text);
     }
+}
+
+// An entry encoded away from the pool (as the reading thread does) reads back the same, and is
+// the very entry add() keeps.
+TEST(TextPool, EncodedEntriesAddAsTheTextsThemselves) {
+    TextPool direct;
+    TextPool encoded;
+    std::vector<std::uint64_t> places;
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> entry(TextPool::worstBytes(1, c.text.size()) + 1, 0xAB);
+        const std::size_t size = TextPool::encode(c.text, entry.data());
+        EXPECT_EQ(entry[size], 0xAB) << "wrote past its size";
+        EXPECT_EQ(TextPool::entrySize(entry.data()), size);
+        const std::size_t before = direct.byteSize();
+        EXPECT_EQ(direct.add(c.text), before);
+        EXPECT_EQ(direct.byteSize() - before, size);
+        places.push_back(encoded.addEncoded(std::span(entry).first(size)));
+    }
+    for (std::size_t i = 0; i < cases().size(); ++i) {
+        const Case& c = cases()[i];
+        SCOPED_TRACE(c.name);
+        std::u16string back(c.text.size(), u'\x7f');
+        encoded.copy(places[i], back.size(), back.data());
+        EXPECT_EQ(back, c.text);
+    }
+    EXPECT_EQ(encoded.byteSize(), direct.byteSize());
 }
 
 TEST(TextPool, WorstCaseCoversEveryTextOfThatLength) {

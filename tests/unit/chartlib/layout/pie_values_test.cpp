@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "chartlib/layout/ranked_bits.h"
@@ -143,6 +145,51 @@ TEST(PieValues, LabelledAreTheCountedSeriesAskingForTheirShareOutside) {
     // A series that does not count is never labelled.
     const PieValues uncounted = PieValues::scan(testing::pieModel({1, -1, kNaN}));
     EXPECT_EQ(uncounted.labelled().count(), 1);
+}
+
+// The labelled series of the largest values, largest first and of equal values the earlier
+// first: as a full sort of every labelled series would rank them, however the values come.
+TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
+    struct Case {
+        const char* name;
+        int count;
+        std::function<double(int)> value;
+    };
+    const int many = PieValues::kMaxRanked * 3 + 7;
+    const Case cases[] = {
+        {"fewer than are kept", 1000, [](int s) { return (s * 37) % 101; }},
+        {"rising", many, [](int s) { return s; }},
+        {"falling", many, [](int s) { return many - s; }},
+        {"few values, many ties", many, [](int s) { return (s % 1000) * 13.0; }},
+        {"some do not count", many, [](int s) { return s % 5 == 0 ? -1.0 : (s * 7919) % 4099; }},
+        {"zeros of both signs", many, [](int s) { return s % 2 ? 0.0 : -0.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> values;
+        for (int s = 0; s < c.count; ++s) {
+            values.push_back(c.value(s));
+        }
+        ChartModel model = testing::pieModel(values);
+        model.setLabelLocation(3, LabelLocation::None);  // asks for no label
+        const PieValues pie = PieValues::scan(model);
+
+        std::vector<std::pair<double, int>> expected;
+        for (int s = 0; s < c.count; ++s) {
+            if (s != 3 && values[s] >= 0) {
+                expected.emplace_back(values[s], s);
+            }
+        }
+        std::ranges::stable_sort(expected,
+                                 [](const auto& a, const auto& b) { return a.first > b.first; });
+        expected.resize(std::min<std::size_t>(expected.size(), PieValues::kMaxRanked));
+        const std::vector<PieValues::Ranked>& largest = pie.largestLabelled();
+        ASSERT_EQ(largest.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(largest[i].series, expected[i].second) << i;
+            ASSERT_EQ(largest[i].value, expected[i].first) << i;
+        }
+    }
 }
 
 TEST(PieValues, WidestInIsTheFirstOfTheWidestSpans) {
