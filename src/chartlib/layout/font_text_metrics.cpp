@@ -39,7 +39,7 @@ double FontTextMetrics::lineHeight() const {
 }
 
 QString FontTextMetrics::elided(const QString& text, double maxWidth) const {
-    if (metrics_.horizontalAdvance(text) <= maxWidth) {
+    if (width(text) <= maxWidth) {
         return text;
     }
     return metrics_.elidedText(text, Qt::ElideRight, std::max(0.0, maxWidth));

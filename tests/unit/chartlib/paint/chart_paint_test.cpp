@@ -148,15 +148,20 @@ TEST(ChartPaint, HardEdgedSlicesLookTheSameFilledInBandsOrWhole) {
     }
 }
 
-TEST(ChartPaint, TheControlDrawsSettingsChangedAfterItsFirstFrame) {
-    Chart chart;
+// The control at the test size holding a pie of `slices` slices valued 1, 2, 3, ...
+void showPie(Chart& chart, int slices) {
     chart.resize(kSize);
-    DataArray data(2, 31);
-    for (int s = 0; s < 30; ++s) {
+    DataArray data(2, slices + 1);
+    for (int s = 0; s < slices; ++s) {
         data.setNumber(1, s + 1, s + 1);
     }
     chart.setChartData(std::move(data));
     chart.setChartType(ChartType::Pie2d);
+}
+
+TEST(ChartPaint, TheControlDrawsSettingsChangedAfterItsFirstFrame) {
+    Chart chart;
+    showPie(chart, 30);
     const QImage before = chart.toImage(1);
     for (int i = 1; i <= 30; ++i) {
         DataPointLabelRef label =
@@ -164,24 +169,14 @@ TEST(ChartPaint, TheControlDrawsSettingsChangedAfterItsFirstFrame) {
         label.setLocationType(LabelLocation::Outside);
         label.setComponent(LabelComponent::Percent);
     }
-    QImage fresh(kSize, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&fresh);
-    paintChart(painter, chart.model(), QRectF(QPointF(0, 0), QSizeF(kSize)));
-    painter.end();
     const QImage after = chart.toImage(1);
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, fresh);
+    EXPECT_EQ(after, paintedImage(chart.model(), kSize));
 }
 
 TEST(ChartPaint, AHandleKeptFromBeforeTheFirstFrameChangesTheNextFrame) {
     Chart chart;
-    chart.resize(kSize);
-    DataArray data(2, 4);
-    for (int s = 0; s < 3; ++s) {
-        data.setNumber(1, s + 1, s + 1);
-    }
-    chart.setChartData(std::move(data));
-    chart.setChartType(ChartType::Pie2d);
+    showPie(chart, 3);
     SeriesCollectionRef series = chart.Plot().SeriesCollection();
     const QImage before = chart.toImage(1);
     series.Item(2).DataPoints().Item(-1).Brush().FillColor().Set(255, 0, 0);
