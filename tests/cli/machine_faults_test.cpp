@@ -110,16 +110,23 @@ Run underAddressLimit(long long bytes, const QStringList& command) {
 }
 
 // Root ignores the process limit: the command runs as "nobody" under it.
-Run withoutThreads(Workspace& w, const QStringList& command) {
+Run withoutThreads(Workspace& w, QStringList command) {
+    constexpr auto kOthersEnter = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                  QFileDevice::ExeOther;
+    QFile::setPermissions(w.path(u"."_s), kOthersEnter);
+    // The other user may not enter the build's folder (a checkout in a private temporary
+    // folder): it runs a copy of the program from the workspace.
+    const QString program = w.path(QFileInfo(command.front()).fileName());
+    QFile::copy(command.front(), program);
+    QFile::setPermissions(program, kOthersEnter);
+    command.front() = program;
     Run run{QStringList{u"/usr/bin/setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s,
                         u"--clear-groups"_s, u"/usr/bin/prlimit"_s, u"--nproc=1"_s} +
             command};
     if (geteuid() != 0 || !QFile::exists(u"/usr/bin/setpriv"_s)) {
         run.skip = "needs root to run as another user under a process limit";
     }
-    QFile::setPermissions(w.path(u"."_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                              QFileDevice::ExeOther);
     return run;
 }
 
