@@ -60,7 +60,7 @@ std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
     if (distinct_[recent] == style) {
         return recent;
     }
-    if (distinct_.size() > std::numeric_limits<std::uint32_t>::max()) {
+    if (distinct_.size() >= kUnchanged) {
         throw ChartError("too many distinct series settings");
     }
     const auto [at, added] = ids_.try_emplace(style, std::uint32_t(distinct_.size()));
@@ -69,6 +69,12 @@ std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
     }
     recent = at->second;
     return recent;
+}
+
+void SeriesStyles::repeat(std::size_t first, std::size_t period) {
+    for (std::size_t series = first + period; series < size_; ++series) {
+        setId(series, idOf(series - period));
+    }
 }
 
 void SeriesStyles::widen() {
