@@ -141,7 +141,10 @@ TEST_F(ObjectModel, InvalidCallsThrowAndChangeNothing) {
         {"repeat past count", [](auto& t) { t.Plot().SeriesCollection().Repeat(1, 3); }},
         {"repeat ending before it starts",
          [](auto& t) { t.Plot().SeriesCollection().Repeat(2, 1); }},
-        {"model run past count", [](auto& t) { t.model.setLabelLocation({1, 2}, {}); }},
+        {"model run past count",
+         [](auto& t) {
+             t.model.setLabelLocation({1, 2}, {});
+         }},
         {"data point 0", [](auto& t) { t.Plot().SeriesCollection().Item(1).DataPoints().Item(0); }},
         {"data point 1", [](auto& t) { t.Plot().SeriesCollection().Item(1).DataPoints().Item(1); }},
         {"brush style 3", [](auto& t) { t.point(1).Brush().setStyle(BrushStyle(3)); }},
