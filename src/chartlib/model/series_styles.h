@@ -25,6 +25,20 @@ public:
 
     // The settings of `series` (< size()); the reference stays valid while this object lives.
     const SeriesStyle& operator[](std::size_t series) const { return distinct_[idOf(series)]; }
+    // Which series have settings for which `holds` is true: one flag a series, `holds` asked
+    // once for each distinct settings.
+    template <class Predicate>
+    std::vector<bool> where(Predicate&& holds) const {
+        std::vector<char> holdsFor(distinct_.size());
+        for (std::size_t id = 0; id < distinct_.size(); ++id) {
+            holdsFor[id] = holds(distinct_[id]);
+        }
+        std::vector<bool> flags(size_);
+        for (std::size_t series = 0; series < size_; ++series) {
+            flags[series] = holdsFor[idOf(series)];
+        }
+        return flags;
+    }
     // Gives `series` (< size()) the settings `style`.
     void set(std::size_t series, const SeriesStyle& style);
     // Applies `change` to the settings of series first .. first + count - 1 (< size()). `key`
