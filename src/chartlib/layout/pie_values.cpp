@@ -91,21 +91,27 @@ PieValues PieValues::scan(const ChartModel& model) {
     pie.sums_.reserve(static_cast<std::size_t>(count));
     // The share labels are ranked in the same pass, so that each value is read once.
     const std::vector<bool> wanted = model.seriesWhere(wantsShareLabel);
-    std::vector<bool> labelled(static_cast<std::size_t>(count));
+    const std::size_t words = (static_cast<std::size_t>(count) + 63) / 64;
+    std::vector<std::uint64_t> counted(words);
+    std::vector<std::uint64_t> labelled(words);
     LargestLabelled largest;
     double running = 0;
-    pie.counted_ = RankedBits::of(count, [&](int series) {
+    for (int series = 0; series < count; ++series) {
         const std::optional<double> value = sliceValue(model, series);
         running += value.value_or(0);
         pie.sums_.push_back(running);
-        if (value && wanted[static_cast<std::size_t>(series)]) {
-            labelled[static_cast<std::size_t>(series)] = true;
-            largest.offer({*value, series});
+        if (value) {
+            const auto word = static_cast<std::size_t>(series) / 64;
+            const std::uint64_t bit = std::uint64_t{1} << (series % 64);
+            counted[word] |= bit;
+            if (wanted[static_cast<std::size_t>(series)]) {
+                labelled[word] |= bit;
+                largest.offer({*value, series});
+            }
         }
-        return value.has_value();
-    });
-    pie.labelled_ = RankedBits::of(
-        count, [&](int series) { return bool(labelled[static_cast<std::size_t>(series)]); });
+    }
+    pie.counted_ = RankedBits(std::move(counted), count);
+    pie.labelled_ = RankedBits(std::move(labelled), count);
     pie.largest_ = std::move(largest).take();
     pie.scale_ = scaleFor(running);
     if (pie.scale_ != 1) {

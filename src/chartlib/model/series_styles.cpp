@@ -43,17 +43,6 @@ void SeriesStyles::set(std::size_t series, const SeriesStyle& style) {
     setId(series, intern(style));
 }
 
-void SeriesStyles::setId(std::size_t series, std::uint32_t id) {
-    if (!wide_ && id > std::numeric_limits<std::uint16_t>::max()) {
-        widen();
-    }
-    if (wide_) {
-        wideIds_[series] = id;
-    } else {
-        narrowIds_[series] = std::uint16_t(id);
-    }
-}
-
 std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
     const std::size_t hash = Hash{}(style);
     std::uint32_t& recent = recent_[hash % recent_.size()];

@@ -99,7 +99,17 @@ private:
         return wide_ ? wideIds_[series] : narrowIds_[series];
     }
     std::uint32_t intern(const SeriesStyle& style);
-    void setId(std::size_t series, std::uint32_t id);
+    // Inline: runs of a million series are set through here.
+    void setId(std::size_t series, std::uint32_t id) {
+        if (!wide_ && id > std::numeric_limits<std::uint16_t>::max()) {
+            widen();
+        }
+        if (wide_) {
+            wideIds_[series] = id;
+        } else {
+            narrowIds_[series] = std::uint16_t(id);
+        }
+    }
     void widen();
 
     struct Memo {
