@@ -32,7 +32,7 @@ GridShape readGridShape(const DataArray& data);
 
 // Series `first` to `first + count - 1` (0-based, count >= 1). One series is a run of one.
 struct SeriesRun {
-    SeriesRun(int series) : first(series) {}  // NOLINT(google-explicit-constructor)
+    SeriesRun(int series) : first(series) {}  // NOLINT: converts implicitly, one series
     SeriesRun(int first, int count) : first(first), count(count) {}
     int first = 0;
     int count = 1;
