@@ -31,9 +31,8 @@ Chart::~Chart() {
 
 void Chart::setChartData(DataArray&& table) {
     model_.setChartData(std::move(table));
-    values_ = {};  // never describes other data, even when the pass below fails
-    values_ = scanChartValues(model_);
-    valuesRevision_ = model_.revision();
+    values_ = {};
+    valuesType_.reset();
     view_.reset();
     viewPositionShown_ = false;
     drag_.reset();
@@ -78,10 +77,17 @@ void Chart::Move(float left, std::int16_t top, float width, float height) {
 }
 
 const ChartValues& Chart::valuesToDraw() const {
-    if (valuesRevision_ != model_.revision()) {
+    // Made when first needed, by when a caller has usually set the chart type and the series
+    // settings: only that type's part is made, and the share labels are read once.
+    if (valuesType_ != model_.chartType()) {
+        valuesType_.reset();  // never describes other data, even when the pass below fails
+        values_ = {};
+        values_ = scanChartValues(model_);
+        valuesType_ = model_.chartType();
+    } else if (valuesRevision_ != model_.revision()) {
         values_.pie.readLabelSettings(model_);
-        valuesRevision_ = model_.revision();
     }
+    valuesRevision_ = model_.revision();
     return values_;
 }
 

@@ -52,7 +52,9 @@ public:
     void Move(float left, std::int16_t top, float width, float height);
 
     const ChartModel& model() const { return model_; }
-    // The one pass over the values that frames, hit tests and readouts read.
+    // The one pass over the values that frames, hit tests and readouts read, made for the chart
+    // type when first asked for after the data or the type changed. Throws std::bad_alloc when
+    // it cannot be had: a caller may ask for it to meet that before the first frame.
     const ChartValues& chartValues() const { return valuesToDraw(); }
 
     // The categories a bar chart shows; none (the first frame) shows every category. New data
@@ -135,14 +137,15 @@ private:
     // nothing done, for a legend that lists them all.
     bool scrollLegend(int entries);
 
-    // What frames are drawn from: the one pass over the values, made when the data is set, so
-    // that frames then cost what their pixels cost. The series settings it keeps (which slices
-    // ask for a share label) are read again after any change to the model.
+    // What frames are drawn from: the one pass over the values, so that frames then cost what
+    // their pixels cost. The series settings it keeps (which slices ask for a share label) are
+    // read again after any change to the model.
     const ChartValues& valuesToDraw() const;
 
     ChartModel model_;
     QFont font_;
     mutable ChartValues values_;
+    mutable std::optional<ChartType> valuesType_;  // none: not made for the data yet
     mutable std::uint64_t valuesRevision_ = 0;
     mutable ChartGeometry geometry_;
     mutable QSize geometrySize_;

@@ -23,13 +23,15 @@ void presentPie(ChartLib::Chart& chart, const LaunchFields& fields) {
     chart.DataGrid().setRowLabel(1, kLabelLevel, fields.text(LaunchField::SeriesName1));
     ChartLib::SeriesCollectionRef series = chart.Plot().SeriesCollection();
     const int count = series.Count();
-    const QString percentFormat = u"0%"_s;
-    for (int i = 1; i <= count; ++i) {
-        ChartLib::DataPointLabelRef label = series.Item(i).DataPoints().Item(-1).DataPointLabel();
-        label.setLocationType(ChartLib::LabelLocation::Outside);
-        label.setComponent(ChartLib::LabelComponent::Percent);
-        label.setPercentFormat(percentFormat);
+    if (count == 0) {
+        return;
     }
+    // Every slice is labelled alike: set on all series as one, not on a million in turn.
+    ChartLib::DataPointLabelRef labels =
+        series.Items(1, count).DataPoints().Item(-1).DataPointLabel();
+    labels.setLocationType(ChartLib::LabelLocation::Outside);
+    labels.setComponent(ChartLib::LabelComponent::Percent);
+    labels.setPercentFormat(u"0%"_s);
 }
 
 }  // namespace

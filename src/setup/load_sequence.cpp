@@ -12,13 +12,15 @@ namespace chartview {
 
 namespace {
 
-// Hands the table to the chart, colours the series and presents the chart type. A failure the
-// chart reports ends the run.
+// Hands the table to the chart, colours the series, presents the chart type and has the chart
+// make its pass over the values. A failure the chart reports ends the run, as does running out
+// of memory: here, before any frame.
 LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib::Chart& chart) {
     try {
         chart.setChartData(std::move(table).release());
         ApplySeriesColors(chart);
         ApplyChartPresentation(chart, fields);
+        chart.chartValues();
     } catch (const ChartLib::ChartError& error) {
         return LoadFailure{ExitStatus::Software, std::string("chart control: ") + error.what()};
     } catch (const std::bad_alloc&) {

@@ -7,16 +7,15 @@ namespace ChartLib {
 
 class ChartModel;
 
-// What frames take from the values whatever their size: made in one pass when the data is
-// set, so that a frame then costs what its pixels cost. Holds both chart types' parts, since the
-// chart type may be set after the data; the other type's part stays small (a pie reads data row 0
-// only, and bars of many series keep only their range).
+// What frames take from the values whatever their size: made in one pass, so that a frame then
+// costs what its pixels cost. Only the part of the model's chart type is made; the other stays
+// empty.
 struct ChartValues {
     BarValues bar;
     PieValues pie;
 };
 
-// Reads every value of `model` once (see scanBarValues and PieValues::scan).
+// Reads every value of `model` once for its chart type (see scanBarValues and PieValues::scan).
 ChartValues scanChartValues(const ChartModel& model);
 
 }  // namespace ChartLib

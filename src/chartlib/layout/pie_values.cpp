@@ -23,16 +23,16 @@ std::optional<double> sliceValue(const ChartModel& model, int series) {
     return *value;
 }
 
-bool wantsShareLabel(const ChartModel& model, int series) {
-    const SeriesStyle& style = model.seriesStyle(series);
+bool wantsShareLabel(const SeriesStyle& style) {
     return style.labelLocation == LabelLocation::Outside &&
            shows(style.labelComponent, LabelComponent::Percent);
 }
 
-// The order of the ranking: the larger value first, of equal values the earlier series.
-bool larger(const PieValues::Ranked& a, const PieValues::Ranked& b) {
+// The order of the ranking: the larger value first, of equal values the earlier series. An
+// object, so that sorting inlines it.
+constexpr auto larger = [](const PieValues::Ranked& a, const PieValues::Ranked& b) {
     return a.value > b.value || (a.value == b.value && a.series < b.series);
-}
+};
 
 // The scale that keeps a total and 360 / total finite: 1 but for values near the largest
 // double (their small neighbours then vanish, as they would in any share anyway) or totals
@@ -44,19 +44,75 @@ double scaleFor(double total) {
     return total > 0 && !std::isfinite(360.0 / total) ? std::ldexp(1.0, 64) : 1.0;
 }
 
+// The labelled series of the largest values, chosen as they are offered: candidates gather
+// until there are twice as many as are kept, then the kept ones are picked out, and the
+// smallest of them is the bar a later series must pass. About O(n) whatever the order of the
+// values.
+class LargestLabelled {
+public:
+    void offer(const PieValues::Ranked& ranked) {
+        if (bar_ && !larger(ranked, *bar_)) {
+            return;
+        }
+        if (candidates_.empty()) {
+            candidates_.reserve(2 * kKeep);
+        }
+        candidates_.push_back(ranked);
+        if (candidates_.size() == 2 * kKeep) {
+            pick();
+        }
+    }
+    // The largest, largest first.
+    std::vector<PieValues::Ranked> take() && {
+        pick();
+        std::ranges::sort(candidates_, larger);
+        return std::move(candidates_);
+    }
+
+private:
+    static constexpr auto kKeep = static_cast<std::size_t>(PieValues::kMaxRanked);
+    void pick() {
+        if (candidates_.size() > kKeep) {
+            std::ranges::nth_element(candidates_, candidates_.begin() + kKeep - 1, larger);
+            candidates_.resize(kKeep);
+            bar_ = candidates_.back();  // the smallest kept: nth_element put it there
+        }
+    }
+
+    std::vector<PieValues::Ranked> candidates_;
+    std::optional<PieValues::Ranked> bar_;
+};
+
 }  // namespace
 
 PieValues PieValues::scan(const ChartModel& model) {
     PieValues pie;
     const int count = model.rowCount() > 0 ? model.seriesCount() : 0;
     pie.sums_.reserve(static_cast<std::size_t>(count));
+    // The share labels are ranked in the same pass, so that each value is read once.
+    const std::vector<bool> wanted = model.seriesWhere(wantsShareLabel);
+    const std::size_t words = (static_cast<std::size_t>(count) + 63) / 64;
+    std::vector<std::uint64_t> counted(words);
+    std::vector<std::uint64_t> labelled(words);
+    LargestLabelled largest;
     double running = 0;
-    pie.counted_ = RankedBits::of(count, [&](int series) {
+    for (int series = 0; series < count; ++series) {
         const std::optional<double> value = sliceValue(model, series);
         running += value.value_or(0);
         pie.sums_.push_back(running);
-        return value.has_value();
-    });
+        if (value) {
+            const auto word = static_cast<std::size_t>(series) / 64;
+            const std::uint64_t bit = std::uint64_t{1} << (series % 64);
+            counted[word] |= bit;
+            if (wanted[static_cast<std::size_t>(series)]) {
+                labelled[word] |= bit;
+                largest.offer({*value, series});
+            }
+        }
+    }
+    pie.counted_ = RankedBits(std::move(counted), count);
+    pie.labelled_ = RankedBits(std::move(labelled), count);
+    pie.largest_ = std::move(largest).take();
     pie.scale_ = scaleFor(running);
     if (pie.scale_ != 1) {
         running = 0;
@@ -70,43 +126,20 @@ PieValues PieValues::scan(const ChartModel& model) {
     pie.total_ = running;
     pie.perValue_ = running > 0 ? 360.0 / running : 0;
     pie.buildWidestTree();
-    pie.readLabelSettings(model);
     return pie;
 }
 
 void PieValues::readLabelSettings(const ChartModel& model) {
-    // The largest are chosen in the same pass: candidates gather until there are twice as many
-    // as are kept, then the kept ones are picked out, and the smallest of them is the bar a
-    // later series must pass. About O(n) whatever the order of the values.
-    const auto keep = static_cast<std::size_t>(kMaxRanked);
-    std::vector<Ranked> candidates;
-    std::optional<Ranked> bar;
-    const auto pickLargest = [&] {
-        if (candidates.size() > keep) {
-            std::ranges::nth_element(candidates, candidates.begin() + kMaxRanked - 1, larger);
-            candidates.resize(keep);
-            bar = candidates.back();  // the smallest kept: nth_element put it there
-        }
-    };
+    const std::vector<bool> wanted = model.seriesWhere(wantsShareLabel);
+    LargestLabelled largest;
     labelled_ = RankedBits::of(seriesCount(), [&](int series) {
-        if (!counted_.test(series) || !wantsShareLabel(model, series)) {
+        if (!counted_.test(series) || !wanted[static_cast<std::size_t>(series)]) {
             return false;
         }
-        const Ranked ranked{*sliceValue(model, series), series};
-        if (!bar || larger(ranked, *bar)) {
-            if (candidates.empty()) {
-                candidates.reserve(2 * keep);
-            }
-            candidates.push_back(ranked);
-            if (candidates.size() == 2 * keep) {
-                pickLargest();
-            }
-        }
+        largest.offer({*sliceValue(model, series), series});
         return true;
     });
-    pickLargest();
-    std::ranges::sort(candidates, larger);
-    largest_ = std::move(candidates);
+    largest_ = std::move(largest).take();
 }
 
 int PieValues::wider(int earlier, int later) const {
@@ -121,7 +154,9 @@ void PieValues::buildWidestTree() {
     const auto blocks = static_cast<std::size_t>((count + kBlock - 1) / kBlock);
     leaves_ = std::bit_ceil(std::max<std::size_t>(blocks, 1));
     widestTree_.assign(2 * leaves_, -1);
-    // Each span found once: the same comparisons wider() makes, series after series.
+    // Each node's span kept beside it while building, so that a node is not found again among
+    // a million running sums: the same comparisons wider() makes, series after series.
+    std::vector<double> spans(2 * leaves_, 0);
     double end = endDegrees(-1);
     for (std::size_t block = 0; block < blocks; ++block) {
         const int first = static_cast<int>(block) * kBlock;
@@ -137,9 +172,14 @@ void PieValues::buildWidestTree() {
             }
         }
         widestTree_[leaves_ + block] = widest;
+        spans[leaves_ + block] = widestSpan;
     }
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
-        widestTree_[node] = wider(widestTree_[2 * node], widestTree_[2 * node + 1]);
+        const std::int32_t earlier = widestTree_[2 * node];
+        const std::int32_t later = widestTree_[2 * node + 1];
+        const bool laterWins = earlier < 0 || (later >= 0 && spans[2 * node + 1] > spans[2 * node]);
+        widestTree_[node] = laterWins ? later : earlier;
+        spans[node] = laterWins ? spans[2 * node + 1] : spans[2 * node];
     }
 }
 

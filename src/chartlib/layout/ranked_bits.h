@@ -12,6 +12,8 @@ namespace ChartLib {
 class RankedBits {
 public:
     RankedBits() = default;
+    // Flag i is bit i % 64 of words[i / 64], for i in [0, size); later bits must be clear.
+    RankedBits(std::vector<std::uint64_t> words, int size);
     // Flag i is flag(i), asked once for each i in [0, size), in order.
     template <class Flag>
     static RankedBits of(int size, Flag&& flag) {
@@ -36,8 +38,6 @@ public:
     int next(int from) const;
 
 private:
-    RankedBits(std::vector<std::uint64_t> words, int size);
-
     int size_ = 0;
     std::vector<std::uint64_t> words_;
     // counts_[b]: flags set in the blocks of kBlockWords words before block b; one more entry

@@ -163,11 +163,12 @@ std::uint32_t packRgb(Rgb color) {
 
 // Every series setting is written through here.
 template <class Change>
-void ChartModel::changeStyle(int series, std::uint32_t which, std::uint32_t value,
+void ChartModel::changeStyle(SeriesRun series, std::uint32_t which, std::uint32_t value,
                              Change&& change) {
     checkSeries(series);
     ++revision_;
-    series_.change(std::size_t(series), std::uint64_t(which) << 32 | value, change);
+    series_.change(std::size_t(series.first), std::size_t(series.count),
+                   std::uint64_t(which) << 32 | value, change);
 }
 
 Rgb ChartModel::fillColor(int series) const {
@@ -175,21 +176,21 @@ Rgb ChartModel::fillColor(int series) const {
     return (style.setMask & kFillSet) ? style.fill : automaticFill(series);
 }
 
-void ChartModel::setFillColor(int series, Rgb color) {
+void ChartModel::setFillColor(SeriesRun series, Rgb color) {
     changeStyle(series, kFill, packRgb(color), [&](SeriesStyle& target) {
         target.fill = color;
         target.setMask |= kFillSet;
     });
 }
 
-void ChartModel::resetFillColor(int series) {
+void ChartModel::resetFillColor(SeriesRun series) {
     changeStyle(series, kFillReset, 0, [&](SeriesStyle& target) {
         target.fill = SeriesStyle{}.fill;
         target.setMask &= ~kFillSet;
     });
 }
 
-void ChartModel::setBrushStyle(int series, BrushStyle brushStyle) {
+void ChartModel::setBrushStyle(SeriesRun series, BrushStyle brushStyle) {
     checkSeries(series);
     checkRange("brush style", codeOf(brushStyle), codeOf(BrushStyle::Null),
                codeOf(BrushStyle::Pattern));
@@ -199,7 +200,7 @@ void ChartModel::setBrushStyle(int series, BrushStyle brushStyle) {
     });
 }
 
-void ChartModel::setPatternCode(int series, int code) {
+void ChartModel::setPatternCode(SeriesRun series, int code) {
     checkSeries(series);
     checkRange("pattern code", code, 0, kPatternCodeCount - 1);
     changeStyle(series, kPatternCode, std::uint32_t(code), [&](SeriesStyle& target) {
@@ -208,21 +209,21 @@ void ChartModel::setPatternCode(int series, int code) {
     });
 }
 
-void ChartModel::setPatternColor(int series, Rgb color) {
+void ChartModel::setPatternColor(SeriesRun series, Rgb color) {
     changeStyle(series, kPatternColor, packRgb(color), [&](SeriesStyle& target) {
         target.patternColor = color;
         target.setMask |= kPatternColorSet;
     });
 }
 
-void ChartModel::resetPatternColor(int series) {
+void ChartModel::resetPatternColor(SeriesRun series) {
     changeStyle(series, kPatternColorReset, 0, [&](SeriesStyle& target) {
         target.patternColor = SeriesStyle{}.patternColor;
         target.setMask &= ~kPatternColorSet;
     });
 }
 
-void ChartModel::setLabelLocation(int series, LabelLocation location) {
+void ChartModel::setLabelLocation(SeriesRun series, LabelLocation location) {
     checkSeries(series);
     checkRange("label location", codeOf(location), 0, kLabelLocationMax);
     changeStyle(series, kLocation, std::uint32_t(codeOf(location)), [&](SeriesStyle& target) {
@@ -231,7 +232,7 @@ void ChartModel::setLabelLocation(int series, LabelLocation location) {
     });
 }
 
-void ChartModel::setLabelComponent(int series, LabelComponent components) {
+void ChartModel::setLabelComponent(SeriesRun series, LabelComponent components) {
     checkSeries(series);
     checkRange("label component", codeOf(components), 0, kLabelComponentMax);
     changeStyle(series, kComponent, std::uint32_t(codeOf(components)), [&](SeriesStyle& target) {
@@ -240,7 +241,7 @@ void ChartModel::setLabelComponent(int series, LabelComponent components) {
     });
 }
 
-void ChartModel::setPercentFormat(int series, const QString& format) {
+void ChartModel::setPercentFormat(SeriesRun series, const QString& format) {
     checkSeries(series);
     std::uint32_t id = 0;
     const QString& last = formatTexts_[lastFormatId_];
@@ -264,6 +265,13 @@ void ChartModel::setPercentFormat(int series, const QString& format) {
         target.percentFormatId = id;
         target.setMask |= kPercentFormatSet;
     });
+}
+
+void ChartModel::repeatSeriesStyles(int first, int last) {
+    checkSeries(first);
+    checkRange("last series", std::int64_t{last} + 1, first + 1, shape_.series);
+    ++revision_;
+    series_.repeat(std::size_t(first), std::size_t(last - first + 1));
 }
 
 const QString& ChartModel::percentFormat(int series) const {

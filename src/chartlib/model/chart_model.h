@@ -30,6 +30,14 @@ struct GridShape {
 };
 GridShape readGridShape(const DataArray& data);
 
+// Series `first` to `first + count - 1` (0-based, count >= 1). One series is a run of one.
+struct SeriesRun {
+    SeriesRun(int series) : first(series) {}  // NOLINT: converts implicitly, one series
+    SeriesRun(int first, int count) : first(first), count(count) {}
+    int first = 0;
+    int count = 1;
+};
+
 // Everything the chart shows: its data (kept as handed over, not copied), the data grid's
 // shape and labels, per-series settings and chart-wide settings. Plain data with checked
 // mutators; indices here are 0-based (the object model in object_model.h counts from 1).
@@ -76,17 +84,28 @@ public:
 
     // Series settings, defaults applied for what was never set.
     const SeriesStyle& seriesStyle(int series) const;
+    // Which series' settings satisfy `holds` (a flag for each series, from 0), for a pass over
+    // a million series that asks each distinct settings once.
+    template <class Predicate>
+    std::vector<bool> seriesWhere(Predicate&& holds) const {
+        return series_.where(holds);
+    }
     Rgb fillColor(int series) const;  // set, or the control's automatic colour
-    void setFillColor(int series, Rgb color);
-    void resetFillColor(int series);  // back to the automatic colour
-    void setBrushStyle(int series, BrushStyle style);
-    void setPatternCode(int series, int code);
-    void setPatternColor(int series, Rgb color);
-    void resetPatternColor(int series);  // back to the default
-    void setLabelLocation(int series, LabelLocation location);
-    void setLabelComponent(int series, LabelComponent components);
-    void setPercentFormat(int series, const QString& format);
     const QString& percentFormat(int series) const;
+    // Each setter makes its setting on every series of the run, as many calls for one series
+    // each would, at a fraction of their cost.
+    void setFillColor(SeriesRun series, Rgb color);
+    void resetFillColor(SeriesRun series);  // back to the automatic colour
+    void setBrushStyle(SeriesRun series, BrushStyle style);
+    void setPatternCode(SeriesRun series, int code);
+    void setPatternColor(SeriesRun series, Rgb color);
+    void resetPatternColor(SeriesRun series);  // back to the default
+    void setLabelLocation(SeriesRun series, LabelLocation location);
+    void setLabelComponent(SeriesRun series, LabelComponent components);
+    void setPercentFormat(SeriesRun series, const QString& format);
+    // Gives every series after `last` the settings of the series `last - first + 1` before
+    // it, so that the settings of series first..last repeat to the end.
+    void repeatSeriesStyles(int first, int last);
 
     // Grows with every change through any setter (handles included), so that whatever is
     // made from the model (the values pass, a frame's geometry) knows when it is stale.
@@ -97,14 +116,19 @@ public:
     void checkSeries(int series) const {
         checkRange("series", std::int64_t{series} + 1, 1, shape_.series);
     }
+    void checkSeries(SeriesRun run) const {
+        checkSeries(run.first);
+        checkRange("last series", std::int64_t{run.first} + run.count, run.first + 1,
+                   shape_.series);
+    }
 
 private:
     // Reported in the control's 1-based terms.
     void checkRow(int row) const { checkRange("row", std::int64_t{row} + 1, 1, shape_.rows); }
     // Checks `series`, counts the change, and applies `change` (named by which setting it
-    // makes and its value) to the settings of `series`.
+    // makes and its value) to the settings of each series of the run.
     template <class Change>
-    void changeStyle(int series, std::uint32_t which, std::uint32_t value, Change&& change);
+    void changeStyle(SeriesRun series, std::uint32_t which, std::uint32_t value, Change&& change);
 
     DataArray data_;
     GridShape shape_;

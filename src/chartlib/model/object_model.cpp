@@ -54,6 +54,18 @@ SeriesRef SeriesCollectionRef::Item(int i) {
     return {model_, i - 1};
 }
 
+SeriesRef SeriesCollectionRef::Items(int first, int last) {
+    checkRange("series", first, 1, model_.seriesCount());
+    checkRange("last series", last, first, model_.seriesCount());
+    return {model_, SeriesRun(first - 1, last - first + 1)};
+}
+
+void SeriesCollectionRef::Repeat(int first, int last) {
+    checkRange("series", first, 1, model_.seriesCount());
+    checkRange("last series", last, first, model_.seriesCount());
+    model_.repeatSeriesStyles(first - 1, last - 1);
+}
+
 LabelRef LabelsRef::Item(int level) {
     checkLabelLevel(level);
     model_.axis(axisId_);

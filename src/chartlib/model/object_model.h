@@ -10,6 +10,9 @@
 // label level 1. Every operation checks its arguments and throws ChartError when it cannot
 // do what is asked, before changing anything.
 //
+// A series handle may hold a run of series (SeriesCollection().Items(first, last)): what is
+// set through it is set on each of them, and what is read comes from the first.
+//
 // Naming: objects and methods keep the control's names (Plot, Item, Set, Count); value
 // properties are a getter and a set-prefixed setter (style / setStyle).
 namespace ChartLib {
@@ -17,7 +20,7 @@ namespace ChartLib {
 class ColorRef {
 public:
     enum class Which { Fill, Pattern };
-    ColorRef(ChartModel& model, int series, Which which)
+    ColorRef(ChartModel& model, SeriesRun series, Which which)
         : model_(model), series_(series), which_(which) {}
     // The component's automatic-colour switch; only `false` is meaningful here, since the
     // colour given by Set is what the series is drawn in.
@@ -27,71 +30,71 @@ public:
 
 private:
     ChartModel& model_;
-    int series_;
+    SeriesRun series_;
     Which which_;
 };
 
 class BrushRef {
 public:
-    BrushRef(ChartModel& model, int series) : model_(model), series_(series) {}
+    BrushRef(ChartModel& model, SeriesRun series) : model_(model), series_(series) {}
     ColorRef FillColor() { return {model_, series_, ColorRef::Which::Fill}; }
     ColorRef PatternColor() { return {model_, series_, ColorRef::Which::Pattern}; }
-    BrushStyle style() const { return model_.seriesStyle(series_).brushStyle; }
+    BrushStyle style() const { return model_.seriesStyle(series_.first).brushStyle; }
     void setStyle(BrushStyle style) { model_.setBrushStyle(series_, style); }
-    int index() const { return model_.seriesStyle(series_).patternCode; }
+    int index() const { return model_.seriesStyle(series_.first).patternCode; }
     void setIndex(int patternCode) { model_.setPatternCode(series_, patternCode); }
 
 private:
     ChartModel& model_;
-    int series_;
+    SeriesRun series_;
 };
 
 class DataPointLabelRef {
 public:
-    DataPointLabelRef(ChartModel& model, int series) : model_(model), series_(series) {}
-    LabelLocation locationType() const { return model_.seriesStyle(series_).labelLocation; }
+    DataPointLabelRef(ChartModel& model, SeriesRun series) : model_(model), series_(series) {}
+    LabelLocation locationType() const { return model_.seriesStyle(series_.first).labelLocation; }
     void setLocationType(LabelLocation location) { model_.setLabelLocation(series_, location); }
-    LabelComponent component() const { return model_.seriesStyle(series_).labelComponent; }
+    LabelComponent component() const { return model_.seriesStyle(series_.first).labelComponent; }
     void setComponent(LabelComponent components) { model_.setLabelComponent(series_, components); }
-    QString percentFormat() const { return model_.percentFormat(series_); }
+    QString percentFormat() const { return model_.percentFormat(series_.first); }
     void setPercentFormat(const QString& format) { model_.setPercentFormat(series_, format); }
 
 private:
     ChartModel& model_;
-    int series_;
+    SeriesRun series_;
 };
 
 // A series' data point; only the series-wide one (index -1) carries settings.
 class DataPointRef {
 public:
-    DataPointRef(ChartModel& model, int series) : model_(model), series_(series) {}
+    DataPointRef(ChartModel& model, SeriesRun series) : model_(model), series_(series) {}
     BrushRef Brush() { return {model_, series_}; }
     DataPointLabelRef DataPointLabel() { return {model_, series_}; }
 
 private:
     ChartModel& model_;
-    int series_;
+    SeriesRun series_;
 };
 
 class DataPointsRef {
 public:
-    DataPointsRef(ChartModel& model, int series) : model_(model), series_(series) {}
+    DataPointsRef(ChartModel& model, SeriesRun series) : model_(model), series_(series) {}
     // Only -1, the series-wide data point, is accepted.
     DataPointRef Item(int index);
 
 private:
     ChartModel& model_;
-    int series_;
+    SeriesRun series_;
 };
 
 class SeriesRef {
 public:
-    SeriesRef(ChartModel& model, int series) : model_(model), series_(series) {}
+    SeriesRef(ChartModel& model, SeriesRun series) : model_(model), series_(series) {}
     DataPointsRef DataPoints() { return {model_, series_}; }
 
 private:
     ChartModel& model_;
-    int series_;  // 0-based
+    SeriesRun series_;
 };
 
 class SeriesCollectionRef {
@@ -100,6 +103,12 @@ public:
     int Count() const { return model_.seriesCount(); }
     // Series i, 1 to Count().
     SeriesRef Item(int i);
+    // Series first to last, 1 <= first <= last <= Count(), set as one.
+    SeriesRef Items(int first, int last);
+    // Gives every series after `last` the settings of series first..last in turn (series
+    // last + 1 those of first, and so on), 1 <= first <= last <= Count(): how looks that
+    // cycle reach a million series without each being set.
+    void Repeat(int first, int last);
 
 private:
     ChartModel& model_;

@@ -43,24 +43,13 @@ void SeriesStyles::set(std::size_t series, const SeriesStyle& style) {
     setId(series, intern(style));
 }
 
-void SeriesStyles::setId(std::size_t series, std::uint32_t id) {
-    if (!wide_ && id > std::numeric_limits<std::uint16_t>::max()) {
-        widen();
-    }
-    if (wide_) {
-        wideIds_[series] = id;
-    } else {
-        narrowIds_[series] = std::uint16_t(id);
-    }
-}
-
 std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
     const std::size_t hash = Hash{}(style);
     std::uint32_t& recent = recent_[hash % recent_.size()];
     if (distinct_[recent] == style) {
         return recent;
     }
-    if (distinct_.size() > std::numeric_limits<std::uint32_t>::max()) {
+    if (distinct_.size() >= kUnchanged) {
         throw ChartError("too many distinct series settings");
     }
     const auto [at, added] = ids_.try_emplace(style, std::uint32_t(distinct_.size()));
@@ -69,6 +58,12 @@ std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
     }
     recent = at->second;
     return recent;
+}
+
+void SeriesStyles::repeat(std::size_t first, std::size_t period) {
+    for (std::size_t series = first + period; series < size_; ++series) {
+        setId(series, idOf(series - period));
+    }
 }
 
 void SeriesStyles::widen() {

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "chartlib/data/zeroed_array.h"
 #include "chartlib/model/series_style.h"
@@ -23,13 +25,56 @@ public:
 
     // The settings of `series` (< size()); the reference stays valid while this object lives.
     const SeriesStyle& operator[](std::size_t series) const { return distinct_[idOf(series)]; }
+    // Which series have settings for which `holds` is true: one flag a series, `holds` asked
+    // once for each distinct settings.
+    template <class Predicate>
+    std::vector<bool> where(Predicate&& holds) const {
+        std::vector<char> holdsFor(distinct_.size());
+        for (std::size_t id = 0; id < distinct_.size(); ++id) {
+            holdsFor[id] = holds(distinct_[id]);
+        }
+        std::vector<bool> flags(size_);
+        for (std::size_t series = 0; series < size_; ++series) {
+            flags[series] = holdsFor[idOf(series)];
+        }
+        return flags;
+    }
     // Gives `series` (< size()) the settings `style`.
     void set(std::size_t series, const SeriesStyle& style);
-    // Applies `change` to the settings of `series` (< size()). `key` names the change (which
-    // setting, which value; never 0), so that the same change of the same settings, as a
-    // chart makes it series after series, costs one look-up.
+    // Applies `change` to the settings of series first .. first + count - 1 (< size()). `key`
+    // names the change (which setting, which value; never 0), so that the same change of the
+    // same settings, as a chart makes it series after series, costs one look-up.
     template <class Change>
-    void change(std::size_t series, std::uint64_t key, Change&& change) {
+    void change(std::size_t first, std::size_t count, std::uint64_t key, Change&& change) {
+        if (count < distinct_.size()) {
+            for (std::size_t series = first; series < first + count; ++series) {
+                changeOne(series, key, change);
+            }
+            return;
+        }
+        // A run as long as the settings in use: each of them is changed once, by a table.
+        std::vector<std::uint32_t> changed(distinct_.size(), kUnchanged);
+        for (std::size_t series = first; series < first + count; ++series) {
+            // Series not reached yet keep ids from before the run, all inside the table.
+            const std::uint32_t from = idOf(series);
+            std::uint32_t& to = changed[from];
+            if (to == kUnchanged) {
+                SeriesStyle style = distinct_[from];
+                change(style);
+                to = intern(style);
+            }
+            setId(series, to);
+        }
+    }
+    // Gives each series from first + period on (< size()) the settings of the series `period`
+    // before it.
+    void repeat(std::size_t first, std::size_t period);
+
+private:
+    static constexpr std::uint32_t kUnchanged = std::numeric_limits<std::uint32_t>::max();
+
+    template <class Change>
+    void changeOne(std::size_t series, std::uint64_t key, Change& change) {
         const std::uint32_t from = idOf(series);
         // The high bits of the product depend on every bit of key and settings.
         MemoSet& set =
@@ -44,11 +89,9 @@ public:
                 set[0] = {key, from, intern(style)};
             }
         }
-        const Memo& memo = set[0];
-        setId(series, memo.to);
+        setId(series, set[0].to);
     }
 
-private:
     struct Hash {
         std::size_t operator()(const SeriesStyle& style) const;
     };
@@ -56,7 +99,17 @@ private:
         return wide_ ? wideIds_[series] : narrowIds_[series];
     }
     std::uint32_t intern(const SeriesStyle& style);
-    void setId(std::size_t series, std::uint32_t id);
+    // Inline: runs of a million series are set through here.
+    void setId(std::size_t series, std::uint32_t id) {
+        if (!wide_ && id > std::numeric_limits<std::uint16_t>::max()) {
+            widen();
+        }
+        if (wide_) {
+            wideIds_[series] = id;
+        } else {
+            narrowIds_[series] = std::uint16_t(id);
+        }
+    }
     void widen();
 
     struct Memo {

@@ -47,6 +47,30 @@ TEST(SeriesColorsTest, PaletteAndPatternsFollowSeriesNumber) {
     }
 }
 
+TEST(SeriesColorsTest, EverySeriesEndsAsIfEachWereColouredInTurn) {
+    // Past series 255 the looks are copied on; the result must equal naming every series.
+    constexpr int kCount = 1000;
+    ChartLib::Chart chart;
+    giveSeries(chart, kCount);
+    ApplySeriesColors(chart);
+    ChartLib::Chart reference;
+    giveSeries(reference, kCount);
+    for (int i = 1; i <= kCount; ++i) {
+        auto brush = reference.Plot().SeriesCollection().Item(i).DataPoints().Item(-1).Brush();
+        const PaletteColor& color = SeriesPalette[(i - 1) % 15];
+        brush.FillColor().Set(color.red, color.green, color.blue);
+        if (i > 15) {
+            brush.setStyle(ChartLib::BrushStyle::Pattern);
+            brush.setIndex(PatternCycle[((i - 1) / 15 - 1) % 16]);
+            brush.PatternColor().Set(0, 0, 0);
+        }
+    }
+    for (int series = 0; series < kCount; ++series) {
+        ASSERT_EQ(chart.model().seriesStyle(series), reference.model().seriesStyle(series))
+            << "series " << series + 1;
+    }
+}
+
 TEST(SeriesColorsTest, AChartWithoutSeriesIsLeftAlone) {
     ChartLib::Chart chart;
     ApplySeriesColors(chart);

@@ -170,10 +170,6 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
         for (int s = 0; s < c.count; ++s) {
             values.push_back(c.value(s));
         }
-        ChartModel model = testing::pieModel(values);
-        model.setLabelLocation(3, LabelLocation::None);  // asks for no label
-        const PieValues pie = PieValues::scan(model);
-
         std::vector<std::pair<double, int>> expected;
         for (int s = 0; s < c.count; ++s) {
             if (s != 3 && values[s] >= 0) {
@@ -183,11 +179,24 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
         std::ranges::stable_sort(expected,
                                  [](const auto& a, const auto& b) { return a.first > b.first; });
         expected.resize(std::min<std::size_t>(expected.size(), PieValues::kMaxRanked));
-        const std::vector<PieValues::Ranked>& largest = pie.largestLabelled();
-        ASSERT_EQ(largest.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(largest[i].series, expected[i].second) << i;
-            ASSERT_EQ(largest[i].value, expected[i].first) << i;
+        // Ranked in the values pass, or read again after the settings changed.
+        for (const bool readAgain : {false, true}) {
+            SCOPED_TRACE(readAgain ? "read again" : "in the pass");
+            ChartModel model = testing::pieModel(values);
+            if (!readAgain) {
+                model.setLabelLocation(3, LabelLocation::None);  // asks for no label
+            }
+            PieValues pie = PieValues::scan(model);
+            if (readAgain) {
+                model.setLabelLocation(3, LabelLocation::None);
+                pie.readLabelSettings(model);
+            }
+            const std::vector<PieValues::Ranked>& largest = pie.largestLabelled();
+            ASSERT_EQ(largest.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(largest[i].series, expected[i].second) << i;
+                ASSERT_EQ(largest[i].value, expected[i].first) << i;
+            }
         }
     }
 }

@@ -135,6 +135,16 @@ TEST_F(ObjectModel, InvalidCallsThrowAndChangeNothing) {
     const Case cases[] = {
         {"series 0", [](auto& t) { t.Plot().SeriesCollection().Item(0); }},
         {"series past count", [](auto& t) { t.Plot().SeriesCollection().Item(3); }},
+        {"run from 0", [](auto& t) { t.Plot().SeriesCollection().Items(0, 1); }},
+        {"run past count", [](auto& t) { t.Plot().SeriesCollection().Items(1, 3); }},
+        {"run ending before it starts", [](auto& t) { t.Plot().SeriesCollection().Items(2, 1); }},
+        {"repeat past count", [](auto& t) { t.Plot().SeriesCollection().Repeat(1, 3); }},
+        {"repeat ending before it starts",
+         [](auto& t) { t.Plot().SeriesCollection().Repeat(2, 1); }},
+        {"model run past count",
+         [](auto& t) {
+             t.model.setLabelLocation({1, 2}, {});
+         }},
         {"data point 0", [](auto& t) { t.Plot().SeriesCollection().Item(1).DataPoints().Item(0); }},
         {"data point 1", [](auto& t) { t.Plot().SeriesCollection().Item(1).DataPoints().Item(1); }},
         {"brush style 3", [](auto& t) { t.point(1).Brush().setStyle(BrushStyle(3)); }},
@@ -182,6 +192,31 @@ TEST_F(ObjectModel, InvalidCallsThrowAndChangeNothing) {
         EXPECT_THROW(c.call(*this), ChartError);
         EXPECT_EQ(describe(model), before);
     }
+}
+
+TEST(ObjectModelRuns, ARunSetsEachOfItsSeriesAndRepeatCopiesLooksOn) {
+    ChartModel model;
+    model.setChartData(pieTable(8));
+    auto series = PlotRef(model).SeriesCollection();
+    series.Item(1).DataPoints().Item(-1).Brush().FillColor().Set(1, 1, 1);
+    auto run = series.Items(2, 3).DataPoints().Item(-1);
+    run.Brush().FillColor().Set(2, 2, 2);
+    run.DataPointLabel().setPercentFormat(u"0%"_s);
+    series.Item(3).DataPoints().Item(-1).Brush().setIndex(4);
+    EXPECT_EQ(run.Brush().index(), 0);  // read from the run's first series
+    series.Repeat(2, 3);                // series 4 to 8 take those of 2, 3, 2, 3, 2
+
+    for (int i : {2, 4, 6, 8}) {
+        EXPECT_EQ(model.seriesStyle(i - 1), model.seriesStyle(1)) << i;
+    }
+    for (int i : {3, 5, 7}) {
+        EXPECT_EQ(model.seriesStyle(i - 1), model.seriesStyle(2)) << i;
+    }
+    EXPECT_EQ(model.fillColor(0), (Rgb{1, 1, 1}));
+    EXPECT_EQ(model.percentFormat(0), u""_s);
+    EXPECT_EQ(model.fillColor(1), (Rgb{2, 2, 2}));
+    EXPECT_EQ(model.percentFormat(7), u"0%"_s);
+    EXPECT_EQ(model.seriesStyle(6).patternCode, 4);
 }
 
 TEST_F(ObjectModel, HandlesOfSeriesThatNoLongerExistThrow) {

@@ -47,21 +47,65 @@ TEST(SeriesStyles, KeepsEachSeriesOwnSettingsPastSixtyFiveThousandDistinctOnes) 
 }
 
 TEST(SeriesStyles, TheSameChangeOfDifferentSettingsKeepsWhatElseEachHad) {
-    SeriesStyles styles;
-    styles.reset(4);
-    styles.set(1, styleFor(5));
     const auto paintRed = [](SeriesStyle& style) { style.fill = Rgb{255, 0, 0}; };
-    for (std::size_t series = 0; series < 4; ++series) {
-        styles.change(series, 42, paintRed);
+    for (const bool asOneRun : {false, true}) {
+        SCOPED_TRACE(asOneRun);
+        SeriesStyles styles;
+        styles.reset(4);
+        styles.set(1, styleFor(5));
+        if (asOneRun) {
+            styles.change(0, 4, 42, paintRed);
+        } else {
+            for (std::size_t series = 0; series < 4; ++series) {
+                styles.change(series, 1, 42, paintRed);
+            }
+        }
+        SeriesStyle red;
+        red.fill = Rgb{255, 0, 0};
+        SeriesStyle fiveInRed = styleFor(5);
+        fiveInRed.fill = Rgb{255, 0, 0};
+        EXPECT_EQ(styles[0], red);
+        EXPECT_EQ(styles[1], fiveInRed);
+        EXPECT_EQ(styles[2], red);
+        EXPECT_EQ(styles[3], red);
     }
-    SeriesStyle red;
-    red.fill = Rgb{255, 0, 0};
-    SeriesStyle fiveInRed = styleFor(5);
-    fiveInRed.fill = Rgb{255, 0, 0};
-    EXPECT_EQ(styles[0], red);
-    EXPECT_EQ(styles[1], fiveInRed);
-    EXPECT_EQ(styles[2], red);
-    EXPECT_EQ(styles[3], red);
+}
+
+TEST(SeriesStyles, ARunChangesOnlyItsSeriesAndWidensOnTheWay) {
+    // 35,000 settings shared by two series each; changing all but the first and last series
+    // as one run makes 35,000 more, past what two-byte numbers hold.
+    constexpr std::size_t kCount = 70'000;
+    constexpr std::size_t kDistinct = 35'000;
+    SeriesStyles styles;
+    styles.reset(kCount);
+    for (std::size_t series = 0; series < kCount; ++series) {
+        styles.set(series, styleFor(series % kDistinct));
+    }
+    const auto outside = [](SeriesStyle& style) {
+        style.labelLocation = ChartLib::LabelLocation::Outside;
+    };
+    styles.change(1, kCount - 2, 7, outside);
+    for (std::size_t series = 0; series < kCount; ++series) {
+        SCOPED_TRACE(series);
+        SeriesStyle expected = styleFor(series % kDistinct);
+        if (series != 0 && series != kCount - 1) {
+            outside(expected);
+        }
+        ASSERT_EQ(styles[series], expected);
+    }
+}
+
+TEST(SeriesStyles, RepeatGivesLaterSeriesTheSettingsOfAPeriodBefore) {
+    SeriesStyles styles;
+    styles.reset(9);
+    for (std::size_t series = 0; series < 5; ++series) {
+        styles.set(series, styleFor(series));
+    }
+    styles.repeat(2, 3);  // series 5 to 8 take those of 2, 3, 4, 2
+    const std::size_t source[] = {0, 1, 2, 3, 4, 2, 3, 4, 2};
+    for (std::size_t series = 0; series < 9; ++series) {
+        EXPECT_EQ(styles[series], styleFor(source[series])) << series;
+    }
 }
 
 TEST(SeriesStyles, ResetForgetsEarlierSettings) {
