@@ -14,10 +14,29 @@
 
 namespace ChartLib {
 
+class SeriesStyles;
+
+// A flag for each series, answered by its settings: as cheap to read as a flag kept per series,
+// without a pass over the series to make it.
+class SeriesFlags {
+public:
+    bool operator[](std::size_t series) const;
+
+private:
+    friend class SeriesStyles;
+    SeriesFlags(const SeriesStyles& styles, std::vector<char> holdsFor)
+        : styles_(&styles), holdsFor_(std::move(holdsFor)) {}
+
+    const SeriesStyles* styles_;
+    std::vector<char> holdsFor_;  // by the number of each distinct settings
+};
+
 // The settings of every series of a chart. Each series keeps a number into the distinct
 // settings in use: a pie of a million series repeats a few hundred, so it costs two bytes a
 // series (four once more than 65,536 settings differ) instead of a whole SeriesStyle.
 class SeriesStyles {
+    friend class SeriesFlags;
+
 public:
     // `count` series, each with the default settings. Throws std::bad_alloc.
     void reset(std::size_t count);
@@ -25,20 +44,10 @@ public:
 
     // The settings of `series` (< size()); the reference stays valid while this object lives.
     const SeriesStyle& operator[](std::size_t series) const { return distinct_[idOf(series)]; }
-    // Which series have settings for which `holds` is true: one flag a series, `holds` asked
-    // once for each distinct settings.
+    // Which series have settings for which `holds` is true, `holds` asked once for each
+    // distinct settings; read while the settings stay as they are.
     template <class Predicate>
-    std::vector<bool> where(Predicate&& holds) const {
-        std::vector<char> holdsFor(distinct_.size());
-        for (std::size_t id = 0; id < distinct_.size(); ++id) {
-            holdsFor[id] = holds(distinct_[id]);
-        }
-        std::vector<bool> flags(size_);
-        for (std::size_t series = 0; series < size_; ++series) {
-            flags[series] = holdsFor[idOf(series)];
-        }
-        return flags;
-    }
+    SeriesFlags where(Predicate&& holds) const;
     // Gives `series` (< size()) the settings `style`.
     void set(std::size_t series, const SeriesStyle& style);
     // Applies `change` to the settings of series first .. first + count - 1 (< size()). `key`
@@ -135,5 +144,18 @@ private:
     static constexpr int kMemoBits = 12;
     std::array<MemoSet, std::size_t{1} << kMemoBits> memos_{};
 };
+
+template <class Predicate>
+SeriesFlags SeriesStyles::where(Predicate&& holds) const {
+    std::vector<char> holdsFor(distinct_.size());
+    for (std::size_t id = 0; id < distinct_.size(); ++id) {
+        holdsFor[id] = holds(distinct_[id]);
+    }
+    return SeriesFlags(*this, std::move(holdsFor));
+}
+
+inline bool SeriesFlags::operator[](std::size_t series) const {
+    return holdsFor_[styles_->idOf(series)];
+}
 
 }  // namespace ChartLib

@@ -108,6 +108,25 @@ TEST(SeriesStyles, RepeatGivesLaterSeriesTheSettingsOfAPeriodBefore) {
     }
 }
 
+TEST(SeriesStyles, WhereAsksEachDistinctSettingsOnceAndAnswersEverySeries) {
+    constexpr std::size_t kCount = 1000;
+    SeriesStyles styles;
+    styles.reset(kCount);
+    for (std::size_t series = 0; series < kCount; ++series) {
+        styles.set(series, styleFor(series % 4));  // four settings, each fill distinct
+    }
+    int asked = 0;
+    const ChartLib::SeriesFlags odd = styles.where([&](const SeriesStyle& style) {
+        ++asked;
+        return style.fill.red % 2 == 1;
+    });
+    EXPECT_LE(asked,
+              5);  // once for each distinct settings (the defaults may count), not per series
+    for (std::size_t series = 0; series < kCount; ++series) {
+        ASSERT_EQ(odd[series], series % 2 == 1) << series;
+    }
+}
+
 TEST(SeriesStyles, ResetForgetsEarlierSettings) {
     SeriesStyles styles;
     styles.reset(70'000);
