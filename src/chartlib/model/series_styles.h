@@ -42,7 +42,8 @@ public:
     void reset(std::size_t count);
     std::size_t size() const { return size_; }
 
-    // The settings of `series` (< size()); the reference stays valid while this object lives.
+    // The settings of `series` (< size()); the reference stays valid while this object lives
+    // (a change of every series may change what it refers to).
     const SeriesStyle& operator[](std::size_t series) const { return distinct_[idOf(series)]; }
     // Which series have settings for which `holds` is true, `holds` asked once for each
     // distinct settings; read while the settings stay as they are.
@@ -55,6 +56,15 @@ public:
     // same settings, as a chart makes it series after series, costs one look-up.
     template <class Change>
     void change(std::size_t first, std::size_t count, std::uint64_t key, Change&& change) {
+        if (first == 0 && count == size_) {
+            // Every series changes alike: each distinct settings is changed where it is kept,
+            // and no series' number moves.
+            for (SeriesStyle& style : distinct_) {
+                change(style);
+            }
+            reindex();
+            return;
+        }
         if (count < distinct_.size()) {
             for (std::size_t series = first; series < first + count; ++series) {
                 changeOne(series, key, change);
@@ -120,6 +130,8 @@ private:
         }
     }
     void widen();
+    // Finds the distinct settings anew after they were changed in place.
+    void reindex();
 
     struct Memo {
         std::uint64_t key = 0;  // no change: the slot is empty

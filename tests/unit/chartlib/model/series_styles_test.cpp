@@ -95,6 +95,34 @@ TEST(SeriesStyles, ARunChangesOnlyItsSeriesAndWidensOnTheWay) {
     }
 }
 
+TEST(SeriesStyles, AChangeOfEverySeriesKeepsLaterChangesAndResetsRight) {
+    // Changed in place: what is looked up and remembered afterwards must see the new settings.
+    const auto paint = [](Rgb color) {
+        return [color](SeriesStyle& style) { style.fill = color; };
+    };
+    const Rgb red{255, 0, 0};
+    const Rgb blue{0, 0, 255};
+    SeriesStyles styles;
+    styles.reset(3);
+    styles.set(1, styleFor(5));
+    styles.change(0, 1, 1, paint(red));   // remembered: the defaults painted red
+    styles.change(0, 3, 2, paint(blue));  // every series
+    SeriesStyle blueStyle;
+    blueStyle.fill = blue;
+    EXPECT_EQ(styles[0], blueStyle);
+    EXPECT_EQ(styles[2], blueStyle);
+    styles.change(2, 1, 1, paint(red));  // the same change, now of blue settings
+    SeriesStyle redStyle;
+    redStyle.fill = red;
+    EXPECT_EQ(styles[2], redStyle);
+    styles.set(1, SeriesStyle{});
+    EXPECT_EQ(styles[1], SeriesStyle{});
+
+    styles.reset(2);
+    EXPECT_EQ(styles[0], SeriesStyle{});
+    EXPECT_EQ(styles[1], SeriesStyle{});
+}
+
 TEST(SeriesStyles, RepeatGivesLaterSeriesTheSettingsOfAPeriodBefore) {
     SeriesStyles styles;
     styles.reset(9);
