@@ -90,7 +90,7 @@ PieValues PieValues::scan(const ChartModel& model) {
     const int count = model.rowCount() > 0 ? model.seriesCount() : 0;
     pie.sums_.reserve(static_cast<std::size_t>(count));
     // The share labels are ranked in the same pass, so that each value is read once.
-    const std::vector<bool> wanted = model.seriesWhere(wantsShareLabel);
+    const SeriesFlags wanted = model.seriesWhere(wantsShareLabel);
     const std::size_t words = (static_cast<std::size_t>(count) + 63) / 64;
     std::vector<std::uint64_t> counted(words);
     std::vector<std::uint64_t> labelled(words);
@@ -130,7 +130,7 @@ PieValues PieValues::scan(const ChartModel& model) {
 }
 
 void PieValues::readLabelSettings(const ChartModel& model) {
-    const std::vector<bool> wanted = model.seriesWhere(wantsShareLabel);
+    const SeriesFlags wanted = model.seriesWhere(wantsShareLabel);
     LargestLabelled largest;
     labelled_ = RankedBits::of(seriesCount(), [&](int series) {
         if (!counted_.test(series) || !wanted[static_cast<std::size_t>(series)]) {

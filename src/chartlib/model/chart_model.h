@@ -85,9 +85,9 @@ public:
     // Series settings, defaults applied for what was never set.
     const SeriesStyle& seriesStyle(int series) const;
     // Which series' settings satisfy `holds` (a flag for each series, from 0), for a pass over
-    // a million series that asks each distinct settings once.
+    // a million series that asks each distinct settings once. Read it before settings change.
     template <class Predicate>
-    std::vector<bool> seriesWhere(Predicate&& holds) const {
+    SeriesFlags seriesWhere(Predicate&& holds) const {
         return series_.where(holds);
     }
     Rgb fillColor(int series) const;  // set, or the control's automatic colour

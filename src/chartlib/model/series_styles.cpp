@@ -37,6 +37,18 @@ void SeriesStyles::reset(std::size_t count) {
     wideIds_ = {};
     wide_ = false;
     size_ = count;
+    // Number 0 must be the defaults again: a change of every series may have changed it.
+    distinct_.assign(1, SeriesStyle{});
+    reindex();
+}
+
+void SeriesStyles::reindex() {
+    ids_.clear();
+    for (std::size_t id = 0; id < distinct_.size(); ++id) {
+        ids_.try_emplace(distinct_[id], std::uint32_t(id));  // of equal ones, the first
+    }
+    recent_.fill(0);
+    memos_.fill({});
 }
 
 void SeriesStyles::set(std::size_t series, const SeriesStyle& style) {

@@ -14,31 +14,41 @@
 
 namespace ChartLib {
 
+class SeriesStyles;
+
+// A flag for each series, answered by its settings: as cheap to read as a flag kept per series,
+// without a pass over the series to make it.
+class SeriesFlags {
+public:
+    bool operator[](std::size_t series) const;
+
+private:
+    friend class SeriesStyles;
+    SeriesFlags(const SeriesStyles& styles, std::vector<char> holdsFor)
+        : styles_(&styles), holdsFor_(std::move(holdsFor)) {}
+
+    const SeriesStyles* styles_;
+    std::vector<char> holdsFor_;  // by the number of each distinct settings
+};
+
 // The settings of every series of a chart. Each series keeps a number into the distinct
 // settings in use: a pie of a million series repeats a few hundred, so it costs two bytes a
 // series (four once more than 65,536 settings differ) instead of a whole SeriesStyle.
 class SeriesStyles {
+    friend class SeriesFlags;
+
 public:
     // `count` series, each with the default settings. Throws std::bad_alloc.
     void reset(std::size_t count);
     std::size_t size() const { return size_; }
 
-    // The settings of `series` (< size()); the reference stays valid while this object lives.
+    // The settings of `series` (< size()); the reference stays valid while this object lives
+    // (a change of every series may change what it refers to).
     const SeriesStyle& operator[](std::size_t series) const { return distinct_[idOf(series)]; }
-    // Which series have settings for which `holds` is true: one flag a series, `holds` asked
-    // once for each distinct settings.
+    // Which series have settings for which `holds` is true, `holds` asked once for each
+    // distinct settings; read while the settings stay as they are.
     template <class Predicate>
-    std::vector<bool> where(Predicate&& holds) const {
-        std::vector<char> holdsFor(distinct_.size());
-        for (std::size_t id = 0; id < distinct_.size(); ++id) {
-            holdsFor[id] = holds(distinct_[id]);
-        }
-        std::vector<bool> flags(size_);
-        for (std::size_t series = 0; series < size_; ++series) {
-            flags[series] = holdsFor[idOf(series)];
-        }
-        return flags;
-    }
+    SeriesFlags where(Predicate&& holds) const;
     // Gives `series` (< size()) the settings `style`.
     void set(std::size_t series, const SeriesStyle& style);
     // Applies `change` to the settings of series first .. first + count - 1 (< size()). `key`
@@ -46,6 +56,15 @@ public:
     // same settings, as a chart makes it series after series, costs one look-up.
     template <class Change>
     void change(std::size_t first, std::size_t count, std::uint64_t key, Change&& change) {
+        if (first == 0 && count == size_) {
+            // Every series changes alike: each distinct settings is changed where it is kept,
+            // and no series' number moves.
+            for (SeriesStyle& style : distinct_) {
+                change(style);
+            }
+            reindex();
+            return;
+        }
         if (count < distinct_.size()) {
             for (std::size_t series = first; series < first + count; ++series) {
                 changeOne(series, key, change);
@@ -111,6 +130,8 @@ private:
         }
     }
     void widen();
+    // Finds the distinct settings anew after they were changed in place.
+    void reindex();
 
     struct Memo {
         std::uint64_t key = 0;  // no change: the slot is empty
@@ -135,5 +156,18 @@ private:
     static constexpr int kMemoBits = 12;
     std::array<MemoSet, std::size_t{1} << kMemoBits> memos_{};
 };
+
+template <class Predicate>
+SeriesFlags SeriesStyles::where(Predicate&& holds) const {
+    std::vector<char> holdsFor(distinct_.size());
+    for (std::size_t id = 0; id < distinct_.size(); ++id) {
+        holdsFor[id] = holds(distinct_[id]);
+    }
+    return SeriesFlags(*this, std::move(holdsFor));
+}
+
+inline bool SeriesFlags::operator[](std::size_t series) const {
+    return holdsFor_[styles_->idOf(series)];
+}
 
 }  // namespace ChartLib

@@ -95,6 +95,34 @@ TEST(SeriesStyles, ARunChangesOnlyItsSeriesAndWidensOnTheWay) {
     }
 }
 
+TEST(SeriesStyles, AChangeOfEverySeriesKeepsLaterChangesAndResetsRight) {
+    // Changed in place: what is looked up and remembered afterwards must see the new settings.
+    const auto paint = [](Rgb color) {
+        return [color](SeriesStyle& style) { style.fill = color; };
+    };
+    const Rgb red{255, 0, 0};
+    const Rgb blue{0, 0, 255};
+    SeriesStyles styles;
+    styles.reset(3);
+    styles.set(1, styleFor(5));
+    styles.change(0, 1, 1, paint(red));   // remembered: the defaults painted red
+    styles.change(0, 3, 2, paint(blue));  // every series
+    SeriesStyle blueStyle;
+    blueStyle.fill = blue;
+    EXPECT_EQ(styles[0], blueStyle);
+    EXPECT_EQ(styles[2], blueStyle);
+    styles.change(2, 1, 1, paint(red));  // the same change, now of blue settings
+    SeriesStyle redStyle;
+    redStyle.fill = red;
+    EXPECT_EQ(styles[2], redStyle);
+    styles.set(1, SeriesStyle{});
+    EXPECT_EQ(styles[1], SeriesStyle{});
+
+    styles.reset(2);
+    EXPECT_EQ(styles[0], SeriesStyle{});
+    EXPECT_EQ(styles[1], SeriesStyle{});
+}
+
 TEST(SeriesStyles, RepeatGivesLaterSeriesTheSettingsOfAPeriodBefore) {
     SeriesStyles styles;
     styles.reset(9);
@@ -105,6 +133,25 @@ TEST(SeriesStyles, RepeatGivesLaterSeriesTheSettingsOfAPeriodBefore) {
     const std::size_t source[] = {0, 1, 2, 3, 4, 2, 3, 4, 2};
     for (std::size_t series = 0; series < 9; ++series) {
         EXPECT_EQ(styles[series], styleFor(source[series])) << series;
+    }
+}
+
+TEST(SeriesStyles, WhereAsksEachDistinctSettingsOnceAndAnswersEverySeries) {
+    constexpr std::size_t kCount = 1000;
+    SeriesStyles styles;
+    styles.reset(kCount);
+    for (std::size_t series = 0; series < kCount; ++series) {
+        styles.set(series, styleFor(series % 4));  // four settings, each fill distinct
+    }
+    int asked = 0;
+    const ChartLib::SeriesFlags odd = styles.where([&](const SeriesStyle& style) {
+        ++asked;
+        return style.fill.red % 2 == 1;
+    });
+    EXPECT_LE(asked,
+              5);  // once for each distinct settings (the defaults may count), not per series
+    for (std::size_t series = 0; series < kCount; ++series) {
+        ASSERT_EQ(odd[series], series % 2 == 1) << series;
     }
 }
 
