@@ -267,11 +267,10 @@ void ChartModel::setPercentFormat(SeriesRun series, const QString& format) {
     });
 }
 
-void ChartModel::repeatSeriesStyles(int first, int last) {
-    checkSeries(first);
-    checkRange("last series", std::int64_t{last} + 1, first + 1, shape_.series);
+void ChartModel::repeatSeriesStyles(SeriesRun cycle) {
+    checkSeries(cycle);
     ++revision_;
-    series_.repeat(std::size_t(first), std::size_t(last - first + 1));
+    series_.repeat(std::size_t(cycle.first), std::size_t(cycle.count));
 }
 
 const QString& ChartModel::percentFormat(int series) const {

@@ -103,9 +103,9 @@ public:
     void setLabelLocation(SeriesRun series, LabelLocation location);
     void setLabelComponent(SeriesRun series, LabelComponent components);
     void setPercentFormat(SeriesRun series, const QString& format);
-    // Gives every series after `last` the settings of the series `last - first + 1` before
-    // it, so that the settings of series first..last repeat to the end.
-    void repeatSeriesStyles(int first, int last);
+    // Gives every series after the run the settings of the series `cycle.count` before it, so
+    // that the settings of the run repeat to the end.
+    void repeatSeriesStyles(SeriesRun cycle);
 
     // Grows with every change through any setter (handles included), so that whatever is
     // made from the model (the values pass, a frame's geometry) knows when it is stale.

@@ -13,6 +13,13 @@ void checkLabelLevel(int level) {
     }
 }
 
+// Series first..last (1-based), checked as the control reports them.
+SeriesRun checkedRun(const ChartModel& model, int first, int last) {
+    checkRange("series", first, 1, model.seriesCount());
+    checkRange("last series", last, first, model.seriesCount());
+    return SeriesRun(first - 1, last - first + 1);
+}
+
 }  // namespace
 
 void ColorRef::setAutomatic(bool automatic) {
@@ -55,15 +62,11 @@ SeriesRef SeriesCollectionRef::Item(int i) {
 }
 
 SeriesRef SeriesCollectionRef::Items(int first, int last) {
-    checkRange("series", first, 1, model_.seriesCount());
-    checkRange("last series", last, first, model_.seriesCount());
-    return {model_, SeriesRun(first - 1, last - first + 1)};
+    return {model_, checkedRun(model_, first, last)};
 }
 
 void SeriesCollectionRef::Repeat(int first, int last) {
-    checkRange("series", first, 1, model_.seriesCount());
-    checkRange("last series", last, first, model_.seriesCount());
-    model_.repeatSeriesStyles(first - 1, last - 1);
+    model_.repeatSeriesStyles(checkedRun(model_, first, last));
 }
 
 LabelRef LabelsRef::Item(int level) {

@@ -45,6 +45,17 @@ const std::vector<Case>& cases() {
     return table;
 }
 
+// Each case's text reads back exactly from where `pool` keeps it (places[i] for case i).
+void expectEveryCaseAt(const TextPool& pool, const std::vector<std::uint64_t>& places) {
+    for (std::size_t i = 0; i < cases().size(); ++i) {
+        const Case& c = cases()[i];
+        SCOPED_TRACE(c.name);
+        std::u16string back(c.text.size(), u'\x7f');
+        pool.copy(places[i], back.size(), back.data());
+        EXPECT_EQ(back, c.text);
+    }
+}
+
 TEST(TextPool, ReadsEveryTextBackExactlyAndKeepsItSmall) {
     TextPool pool;
     std::vector<std::uint64_t> places;
@@ -55,13 +66,7 @@ TEST(TextPool, ReadsEveryTextBackExactlyAndKeepsItSmall) {
         EXPECT_LE(pool.byteSize() - before, c.mostBytes);
     }
     // Read after every add, so that texts survive the pool growing past them.
-    for (std::size_t i = 0; i < cases().size(); ++i) {
-        const Case& c = cases()[i];
-        SCOPED_TRACE(c.name);
-        std::u16string back(c.text.size(), u'\x7f');
-        pool.copy(places[i], back.size(), back.data());
-        EXPECT_EQ(back, c.text);
-    }
+    expectEveryCaseAt(pool, places);
 }
 
 // An entry encoded away from the pool (as the reading thread does) reads back the same, and is
@@ -81,13 +86,7 @@ TEST(TextPool, EncodedEntriesAddAsTheTextsThemselves) {
         EXPECT_EQ(direct.byteSize() - before, size);
         places.push_back(encoded.addEncoded(std::span(entry).first(size)));
     }
-    for (std::size_t i = 0; i < cases().size(); ++i) {
-        const Case& c = cases()[i];
-        SCOPED_TRACE(c.name);
-        std::u16string back(c.text.size(), u'\x7f');
-        encoded.copy(places[i], back.size(), back.data());
-        EXPECT_EQ(back, c.text);
-    }
+    expectEveryCaseAt(encoded, places);
     EXPECT_EQ(encoded.byteSize(), direct.byteSize());
 }
 
