@@ -12,21 +12,6 @@ PieValueScan::PieValueScan(int count) : count_(std::max(count, 0)) {
     counted_.resize((static_cast<std::size_t>(count_) + 63) / 64);
 }
 
-void PieValueScan::add(int series, std::optional<double> value) {
-    if (series != next_ || series >= count_) {
-        next_ = -1;
-        return;
-    }
-    const std::optional<double> slice = PieValues::sliceValue(value);
-    running_ += slice.value_or(0);
-    sums_.push_back(running_);
-    if (slice) {
-        counted_[static_cast<std::size_t>(series) / 64] |= std::uint64_t{1} << (series % 64);
-        largest_.offer({*slice, series});
-    }
-    ++next_;
-}
-
 PieValues PieValueScan::finish(const ChartModel& model) && {
     if (!complete() || count_ != (model.rowCount() > 0 ? model.seriesCount() : 0)) {
         return PieValues::scan(model);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "chartlib/layout/largest_ranked.h"
@@ -22,9 +21,23 @@ public:
     explicit PieValueScan(int count);
 
     int count() const { return count_; }
-    // The value of series `series` (nullopt: the cell holds no number). Series must come in
-    // order from 0, each once; any other order leaves the scan incomplete for good.
-    void add(int series, std::optional<double> value);
+    // The value of series `series` (NaN where the cell holds no number: neither is a slice).
+    // Series must come in order from 0, each once; any other order leaves the scan incomplete
+    // for good. Inline: a loader calls it for each of a million records.
+    void add(int series, double value) {
+        if (series != next_ || series >= count_) {
+            next_ = -1;
+            return;
+        }
+        const bool slice = PieValues::isSlice(value);
+        running_ += slice ? value : 0;
+        sums_.push_back(running_);
+        if (slice) {
+            counted_[static_cast<std::size_t>(series) / 64] |= std::uint64_t{1} << (series % 64);
+            largest_.offer({value, series});
+        }
+        ++next_;
+    }
     // Every series was added, in order.
     bool complete() const { return next_ == count_; }
 

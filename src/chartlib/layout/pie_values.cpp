@@ -33,18 +33,11 @@ double scaleFor(double total) {
 
 }  // namespace
 
-std::optional<double> PieValues::sliceValue(std::optional<double> value) {
-    if (!value || !std::isfinite(*value) || *value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 PieValues PieValues::scan(const ChartModel& model) {
     const int count = model.rowCount() > 0 ? model.seriesCount() : 0;
     PieValueScan scan(count);
     for (int series = 0; series < count; ++series) {
-        scan.add(series, model.value(0, series));
+        scan.add(series, model.value(0, series).value_or(std::nan("")));
     }
     return std::move(scan).finish(model);
 }
@@ -80,7 +73,7 @@ void PieValues::readLabelSettings(const ChartModel& model) {
         if (!counted_.test(series) || !wanted[static_cast<std::size_t>(series)]) {
             return false;
         }
-        largest.offer({*sliceValue(model.value(0, series)), series});
+        largest.offer({*model.value(0, series), series});
         return true;
     });
     largest_ = std::move(largest).take();

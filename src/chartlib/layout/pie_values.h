@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "chartlib/layout/ranked_bits.h"
@@ -24,9 +24,8 @@ public:
     // settings readLabelSettings reads. PieValueScan makes the same pass from values handed
     // over one by one.
     static PieValues scan(const ChartModel& model);
-    // The value a series with this cell value adds to the pie (one non-negative and finite),
-    // or nullopt when it is no slice.
-    static std::optional<double> sliceValue(std::optional<double> value);
+    // Whether a series of this value is a slice: one non-negative and finite.
+    static bool isSlice(double value) { return std::isfinite(value) && value >= 0; }
     // Re-reads which counted series ask for a share label (shown outside, with the percent),
     // after series settings changed, and ranks them by value; `model` holds the data scanned.
     // About O(n), whatever the order of the values.
