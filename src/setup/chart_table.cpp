@@ -119,6 +119,14 @@ void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte>
     }
 }
 
+ChartLib::PieValueScan ChartTable::takePieScan() {
+    // A trailing part of a record leaves one more series, never placed and so empty.
+    for (int series = pieScan_.next(); series >= 0 && series < pieScan_.count(); ++series) {
+        pieScan_.add(series, std::numeric_limits<double>::quiet_NaN());
+    }
+    return std::move(pieScan_);
+}
+
 void ChartTable::dropSecondSeries() {
     if (chartType_ == ChartLib::ChartType::Bar2d) {
         cells_.dropColumnsFrom(kBarColumns - 1);

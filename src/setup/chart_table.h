@@ -46,9 +46,10 @@ public:
     void dropSecondSeries();
 
     const ChartLib::DataArray& cells() const { return cells_; }
-    // A pie's values pass, made as its values were placed: complete once every record was
-    // placed in order (empty for a bar chart). Taken once, before release.
-    ChartLib::PieValueScan takePieScan() { return std::move(pieScan_); }
+    // A pie's values pass, made as its values were placed: complete when the records were
+    // placed in order, those never placed at the end taken as empty (empty for a bar chart).
+    // Taken once, when the last record is placed.
+    ChartLib::PieValueScan takePieScan();
     // Hands the cells over; the table is empty afterwards.
     ChartLib::DataArray release() && { return std::move(cells_); }
 

@@ -38,6 +38,8 @@ public:
         }
         ++next_;
     }
+    // The series expected next; -1 once the order was broken.
+    int next() const { return next_; }
     // Every series was added, in order.
     bool complete() const { return next_ == count_; }
 
