@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include "chartlib/chart_accessible.h"
 #include "chartlib/interact/hit_test.h"
@@ -30,7 +31,12 @@ Chart::~Chart() {
 }
 
 void Chart::setChartData(DataArray&& table) {
+    setChartData(std::move(table), PieValueScan());
+}
+
+void Chart::setChartData(DataArray&& table, PieValueScan&& pieScan) {
     model_.setChartData(std::move(table));
+    pieScan_ = std::move(pieScan);
     values_ = {};
     valuesType_.reset();
     view_.reset();
@@ -82,7 +88,7 @@ const ChartValues& Chart::valuesToDraw() const {
     if (valuesType_ != model_.chartType()) {
         valuesType_.reset();  // never describes other data, even when the pass below fails
         values_ = {};
-        values_ = scanChartValues(model_);
+        values_ = scanChartValues(model_, std::exchange(pieScan_, {}));
         valuesType_ = model_.chartType();
     } else if (valuesRevision_ != model_.revision()) {
         values_.pie.readLabelSettings(model_);

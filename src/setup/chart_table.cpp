@@ -57,6 +57,11 @@ ChartTable::ChartTable(ChartLib::ChartType chartType, std::int64_t n)
                  ? ChartLib::DataArray(static_cast<int>(n + 1), kBarColumns)
                  : ChartLib::DataArray(kPieRows, static_cast<int>(n + 1))) {
     cells_.reserveText(static_cast<std::uint64_t>(n + 1), kLabelCellUnits);
+    if (chartType != ChartLib::ChartType::Bar2d) {
+        // The pie's pass over its values is made as they are placed, while later records are
+        // still being read.
+        pieScan_ = ChartLib::PieValueScan(static_cast<int>(n + 1));
+    }
 }
 
 void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
@@ -70,6 +75,7 @@ void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
     } else {
         cells_.setText(0, i, label);
         cells_.setNumber(1, i, record.value1);
+        pieScan_.add(i, record.value1);
     }
 }
 
@@ -108,8 +114,17 @@ void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte>
         } else {
             cells_.setEncodedText(0, i, label, kLabelCellUnits);
             cells_.setNumber(1, i, value1);
+            pieScan_.add(i, value1);
         }
     }
+}
+
+ChartLib::PieValueScan ChartTable::takePieScan() {
+    // A trailing part of a record leaves one more series, never placed and so empty.
+    for (int series = pieScan_.next(); series >= 0 && series < pieScan_.count(); ++series) {
+        pieScan_.add(series, std::numeric_limits<double>::quiet_NaN());
+    }
+    return std::move(pieScan_);
 }
 
 void ChartTable::dropSecondSeries() {

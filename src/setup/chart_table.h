@@ -6,6 +6,7 @@
 #include <span>
 
 #include "chartlib/data/data_array.h"
+#include "chartlib/layout/pie_value_scan.h"
 #include "chartlib/model/chart_codes.h"
 #include "input/record_reader.h"
 
@@ -45,12 +46,17 @@ public:
     void dropSecondSeries();
 
     const ChartLib::DataArray& cells() const { return cells_; }
+    // A pie's values pass, made as its values were placed: complete when the records were
+    // placed in order, those never placed at the end taken as empty (empty for a bar chart).
+    // Taken once, when the last record is placed.
+    ChartLib::PieValueScan takePieScan();
     // Hands the cells over; the table is empty afterwards.
     ChartLib::DataArray release() && { return std::move(cells_); }
 
 private:
     ChartLib::ChartType chartType_;
     ChartLib::DataArray cells_;
+    ChartLib::PieValueScan pieScan_;
 };
 
 }  // namespace chartview

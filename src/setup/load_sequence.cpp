@@ -17,7 +17,8 @@ namespace {
 // of memory: here, before any frame.
 LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib::Chart& chart) {
     try {
-        chart.setChartData(std::move(table).release());
+        ChartLib::PieValueScan pieScan = table.takePieScan();
+        chart.setChartData(std::move(table).release(), std::move(pieScan));
         ApplySeriesColors(chart);
         ApplyChartPresentation(chart, fields);
         chart.chartValues();

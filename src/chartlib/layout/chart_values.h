@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartlib/layout/bar_values.h"
+#include "chartlib/layout/pie_value_scan.h"
 #include "chartlib/layout/pie_values.h"
 
 namespace ChartLib {
@@ -16,6 +17,7 @@ struct ChartValues {
 };
 
 // Reads every value of `model` once for its chart type (see scanBarValues and PieValues::scan).
-ChartValues scanChartValues(const ChartModel& model);
+// A pie's pass is finished from `pieScan` when it holds the pass over the model's values so far.
+ChartValues scanChartValues(const ChartModel& model, PieValueScan&& pieScan = {});
 
 }  // namespace ChartLib

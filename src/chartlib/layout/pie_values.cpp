@@ -6,6 +6,8 @@
 #include <optional>
 #include <ranges>
 
+#include "chartlib/layout/largest_ranked.h"
+#include "chartlib/layout/pie_value_scan.h"
 #include "chartlib/model/chart_model.h"
 
 namespace ChartLib {
@@ -14,25 +16,10 @@ namespace {
 
 constexpr int kBlock = 16;  // series per leaf of the widest-span tree
 
-// The value a series adds to the pie, or nullopt when it is no slice.
-std::optional<double> sliceValue(const ChartModel& model, int series) {
-    const std::optional<double> value = model.value(0, series);
-    if (!value || !std::isfinite(*value) || *value < 0) {
-        return std::nullopt;
-    }
-    return *value;
-}
-
 bool wantsShareLabel(const SeriesStyle& style) {
     return style.labelLocation == LabelLocation::Outside &&
            shows(style.labelComponent, LabelComponent::Percent);
 }
-
-// The order of the ranking: the larger value first, of equal values the earlier series. An
-// object, so that sorting inlines it.
-constexpr auto larger = [](const PieValues::Ranked& a, const PieValues::Ranked& b) {
-    return a.value > b.value || (a.value == b.value && a.series < b.series);
-};
 
 // The scale that keeps a total and 360 / total finite: 1 but for values near the largest
 // double (their small neighbours then vanish, as they would in any share anyway) or totals
@@ -44,99 +31,49 @@ double scaleFor(double total) {
     return total > 0 && !std::isfinite(360.0 / total) ? std::ldexp(1.0, 64) : 1.0;
 }
 
-// The labelled series of the largest values, chosen as they are offered: candidates gather
-// until there are twice as many as are kept, then the kept ones are picked out, and the
-// smallest of them is the bar a later series must pass. About O(n) whatever the order of the
-// values.
-class LargestLabelled {
-public:
-    void offer(const PieValues::Ranked& ranked) {
-        if (bar_ && !larger(ranked, *bar_)) {
-            return;
-        }
-        if (candidates_.empty()) {
-            candidates_.reserve(2 * kKeep);
-        }
-        candidates_.push_back(ranked);
-        if (candidates_.size() == 2 * kKeep) {
-            pick();
-        }
-    }
-    // The largest, largest first.
-    std::vector<PieValues::Ranked> take() && {
-        pick();
-        std::ranges::sort(candidates_, larger);
-        return std::move(candidates_);
-    }
-
-private:
-    static constexpr auto kKeep = static_cast<std::size_t>(PieValues::kMaxRanked);
-    void pick() {
-        if (candidates_.size() > kKeep) {
-            std::ranges::nth_element(candidates_, candidates_.begin() + kKeep - 1, larger);
-            candidates_.resize(kKeep);
-            bar_ = candidates_.back();  // the smallest kept: nth_element put it there
-        }
-    }
-
-    std::vector<PieValues::Ranked> candidates_;
-    std::optional<PieValues::Ranked> bar_;
-};
-
 }  // namespace
 
 PieValues PieValues::scan(const ChartModel& model) {
-    PieValues pie;
     const int count = model.rowCount() > 0 ? model.seriesCount() : 0;
-    pie.sums_.reserve(static_cast<std::size_t>(count));
-    // The share labels are ranked in the same pass, so that each value is read once.
-    const SeriesFlags wanted = model.seriesWhere(wantsShareLabel);
-    const std::size_t words = (static_cast<std::size_t>(count) + 63) / 64;
-    std::vector<std::uint64_t> counted(words);
-    std::vector<std::uint64_t> labelled(words);
-    LargestLabelled largest;
-    double running = 0;
+    PieValueScan scan(count);
     for (int series = 0; series < count; ++series) {
-        const std::optional<double> value = sliceValue(model, series);
-        running += value.value_or(0);
-        pie.sums_.push_back(running);
-        if (value) {
-            const auto word = static_cast<std::size_t>(series) / 64;
-            const std::uint64_t bit = std::uint64_t{1} << (series % 64);
-            counted[word] |= bit;
-            if (wanted[static_cast<std::size_t>(series)]) {
-                labelled[word] |= bit;
-                largest.offer({*value, series});
-            }
-        }
+        scan.add(series, model.value(0, series).value_or(std::nan("")));
     }
-    pie.counted_ = RankedBits(std::move(counted), count);
-    pie.labelled_ = RankedBits(std::move(labelled), count);
-    pie.largest_ = std::move(largest).take();
-    pie.scale_ = scaleFor(running);
-    if (pie.scale_ != 1) {
+    return std::move(scan).finish(model);
+}
+
+void PieValues::setTotal(const ChartModel& model, double running) {
+    scale_ = scaleFor(running);
+    if (scale_ != 1) {
         running = 0;
-        for (int series = 0; series < count; ++series) {
-            if (pie.counted_.test(series)) {
-                running += *sliceValue(model, series) * pie.scale_;
+        for (int series = 0; series < seriesCount(); ++series) {
+            if (counted_.test(series)) {
+                running += *model.value(0, series) * scale_;
             }
-            pie.sums_[static_cast<std::size_t>(series)] = running;
+            sums_[static_cast<std::size_t>(series)] = running;
         }
     }
-    pie.total_ = running;
-    pie.perValue_ = running > 0 ? 360.0 / running : 0;
-    pie.buildWidestTree();
-    return pie;
+    total_ = running;
+    perValue_ = running > 0 ? 360.0 / running : 0;
+}
+
+void PieValues::takeLabelSettings(const ChartModel& model, LargestRanked&& everyCounted) {
+    if (model.seriesWhere(wantsShareLabel).all()) {
+        labelled_ = counted_;
+        largest_ = std::move(everyCounted).take();
+    } else {
+        readLabelSettings(model);
+    }
 }
 
 void PieValues::readLabelSettings(const ChartModel& model) {
     const SeriesFlags wanted = model.seriesWhere(wantsShareLabel);
-    LargestLabelled largest;
+    LargestRanked largest;
     labelled_ = RankedBits::of(seriesCount(), [&](int series) {
         if (!counted_.test(series) || !wanted[static_cast<std::size_t>(series)]) {
             return false;
         }
-        largest.offer({*sliceValue(model, series), series});
+        largest.offer({*model.value(0, series), series});
         return true;
     });
     largest_ = std::move(largest).take();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace ChartLib {
 
 class ChartModel;
+class LargestRanked;
 
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
 // series count (their value is non-negative and finite), their total and their running sums,
@@ -19,8 +21,11 @@ class PieValues {
 public:
     PieValues() = default;
     // Reads every value of data row 0 of `model` once (none without a data row), and the
-    // settings readLabelSettings reads.
+    // settings readLabelSettings reads. PieValueScan makes the same pass from values handed
+    // over one by one.
     static PieValues scan(const ChartModel& model);
+    // Whether a series of this value is a slice: one non-negative and finite.
+    static bool isSlice(double value) { return std::isfinite(value) && value >= 0; }
     // Re-reads which counted series ask for a share label (shown outside, with the percent),
     // after series settings changed, and ranks them by value; `model` holds the data scanned.
     // About O(n), whatever the order of the values.
@@ -65,6 +70,14 @@ public:
     int firstWhere(int from, Predicate&& holds) const;
 
 private:
+    friend class PieValueScan;
+
+    // Takes the running sums of the counted values, whose total is `running`, times the scale
+    // that keeps the total finite (read again from `model` when that is not 1).
+    void setTotal(const ChartModel& model, double running);
+    // The labelled series from the settings of `model`: those `everyCounted` ranked when every
+    // series asks for a share label, else read again.
+    void takeLabelSettings(const ChartModel& model, LargestRanked&& everyCounted);
     int wider(int earlier, int later) const;
     void buildWidestTree();
     int widestInBlocks(int firstBlock, int lastBlock) const;

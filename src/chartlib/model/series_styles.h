@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,11 @@ class SeriesStyles;
 class SeriesFlags {
 public:
     bool operator[](std::size_t series) const;
+    // Whether every distinct settings kept holds, and so every series: without a pass over the
+    // series, and false where only settings no series uses any more fail.
+    bool all() const {
+        return std::ranges::all_of(holdsFor_, [](char holds) { return holds; });
+    }
 
 private:
     friend class SeriesStyles;

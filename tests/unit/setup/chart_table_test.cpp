@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/layout/pie_values.h"
+#include "chartlib/model/chart_model.h"
 #include "input/record_reader.h"
 #include "same_cells.h"
 #include "setup/chart_table.h"
@@ -95,6 +97,44 @@ TEST(ChartTableTest, PlacesPackedChunksInOrder) {
     EXPECT_EQ(table.cells().kind(0, 0), CellKind::Empty);
     EXPECT_EQ(table.cells().text(0, 1).substr(0, 2), u" x");
     EXPECT_EQ(table.cells().text(0, 2).substr(0, 2), u" y");
+}
+
+// A pie's table makes the pass over its values as its records are placed, in file order (a
+// series never placed at the end is empty); the chart makes it itself for records placed in
+// another order, and a bar's table makes none.
+TEST(ChartTableTest, APieTableScansItsValuesAsTheyArePlaced) {
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<ChartRecord> records = {record(u"A", 3, 0), record(u"B", -1, 0),
+                                              record(u"C", kNaN, 0), record(u"D", 1, 0)};
+    const struct {
+        const char* name;
+        std::vector<int> placed;
+        bool complete;
+        std::vector<double> ends;
+    } cases[] = {
+        {"in order", {0, 1, 2, 3}, true, {270, 270, 270, 360}},
+        {"the last never placed", {0, 1, 2}, true, {360, 360, 360, 360}},
+        {"out of order", {3, 2, 1, 0}, false, {270, 270, 270, 360}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTable table(ChartType::Pie2d, 3);
+        for (const int i : c.placed) {
+            table.placeRecord(i, records[std::size_t(i)]);
+        }
+        ChartLib::PieValueScan scan = table.takePieScan();
+        EXPECT_EQ(scan.complete(), c.complete);
+        ChartLib::ChartModel model;
+        model.setChartData(std::move(table).release());
+        const ChartLib::PieValues pie = std::move(scan).finish(model);
+        ASSERT_EQ(pie.seriesCount(), 4);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(pie.endDegrees(s), c.ends[std::size_t(s)]) << s;
+        }
+    }
+    ChartTable bar(ChartType::Bar2d, 3);
+    bar.placeRecord(0, records[0]);
+    EXPECT_EQ(bar.takePieScan().count(), 0);
 }
 
 // Packing on the reading thread and placing later gives the cells placeRecord gives.

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "chartlib/layout/pie_value_scan.h"
 #include "same_cells.h"
 #include "support/record_files.h"
 
@@ -34,7 +35,12 @@ DataArray loaded(const std::string& path, ChartType chartType, const ThreadStart
         ADD_FAILURE() << "the load failed";
         return {};
     }
-    return std::move(std::get<ChartTable>(result)).release();
+    ChartTable& table = std::get<ChartTable>(result);
+    // A pie's values pass is made as the records are placed, whatever the thread that read them.
+    const ChartLib::PieValueScan scan = table.takePieScan();
+    EXPECT_TRUE(scan.complete());
+    EXPECT_EQ(scan.count(), chartType == ChartType::Pie2d ? table.cells().columnCount() : 0);
+    return std::move(table).release();
 }
 
 TEST(TableLoaderTest, ARefusedSecondThreadGivesTheSameTable) {

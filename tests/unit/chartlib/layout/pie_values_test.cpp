@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartlib/layout/pie_value_scan.h"
 #include "chartlib/layout/ranked_bits.h"
 #include "random_pies.h"
 #include "test_models.h"
@@ -198,6 +199,95 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
                 ASSERT_EQ(largest[i].value, expected[i].first) << i;
             }
         }
+    }
+}
+
+void expectSamePass(const PieValues& actual, const PieValues& expected) {
+    ASSERT_EQ(actual.seriesCount(), expected.seriesCount());
+    EXPECT_EQ(actual.total(), expected.total());
+    EXPECT_EQ(actual.scale(), expected.scale());
+    EXPECT_EQ(actual.counted().count(), expected.counted().count());
+    EXPECT_EQ(actual.labelled().count(), expected.labelled().count());
+    for (int s = 0; s < expected.seriesCount(); ++s) {
+        ASSERT_EQ(actual.counted().test(s), expected.counted().test(s)) << s;
+        ASSERT_EQ(actual.labelled().test(s), expected.labelled().test(s)) << s;
+        ASSERT_EQ(actual.endDegrees(s), expected.endDegrees(s)) << s;
+    }
+    ASSERT_EQ(actual.largestLabelled().size(), expected.largestLabelled().size());
+    for (std::size_t i = 0; i < expected.largestLabelled().size(); ++i) {
+        ASSERT_EQ(actual.largestLabelled()[i].series, expected.largestLabelled()[i].series) << i;
+    }
+    for (int first = 0; first < expected.seriesCount(); first += 997) {
+        const int last = std::min(expected.seriesCount() - 1, first * 3 + 5);
+        ASSERT_EQ(actual.widestIn(first, last), expected.widestIn(first, last)) << first;
+    }
+}
+
+// A loader feeds the scan as it places the values, before any series settings are made; the
+// finished scan is the pass over the model as it then stands, whatever the settings, and a scan
+// fed wrongly is made again from the model.
+TEST(PieValueScan, FinishesAsThePassOverTheModel) {
+    std::mt19937 random(17);
+    const auto values = testing::randomPieValues(random, 40000, {});
+    const int count = int(values.size());
+    const auto valueOf = [&](int s) { return values[std::size_t(s)].value_or(kNaN); };
+    const auto inOrder = [&](PieValueScan& scan) {
+        for (int s = 0; s < count; ++s) {
+            scan.add(s, valueOf(s));
+        }
+    };
+    const struct {
+        const char* name;
+        double labelledShare;
+        bool everySeriesAsks;
+        int scanCount;
+        std::function<void(PieValueScan&)> feed;
+        bool complete;
+    } cases[] = {
+        {"every series asks for its share", 0, true, count, inOrder, true},
+        {"half of them ask", 0.5, false, count, inOrder, true},
+        {"none asks", 0, false, count, inOrder, true},
+        {"two series swapped", 0, true, count,
+         [&](PieValueScan& scan) {
+             for (int s = 0; s < count; ++s) {
+                 const int fed = s == 7 ? 8 : s == 8 ? 7 : s;
+                 scan.add(fed, valueOf(fed));
+             }
+         },
+         false},
+        {"the last series missing", 0, true, count,
+         [&](PieValueScan& scan) {
+             for (int s = 0; s + 1 < count; ++s) {
+                 scan.add(s, valueOf(s));
+             }
+         },
+         false},
+        {"one series too many", 0, true, count,
+         [&](PieValueScan& scan) {
+             inOrder(scan);
+             scan.add(count, 1);
+         },
+         false},
+        {"made for another count", 0, true, count + 1,
+         [&](PieValueScan& scan) {
+             inOrder(scan);
+             scan.add(count, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PieValueScan scan(c.scanCount);
+        c.feed(scan);
+        EXPECT_EQ(scan.complete(), c.complete);
+        ChartModel model = testing::randomPieModel(random, values, c.labelledShare);
+        if (c.everySeriesAsks) {
+            model.setLabelLocation(SeriesRun(0, count), LabelLocation::Outside);
+            model.setLabelComponent(SeriesRun(0, count), LabelComponent::Percent);
+        }
+        const PieValues expected = PieValues::scan(model);
+        EXPECT_EQ(expected.labelled().count() > 0, c.labelledShare > 0 || c.everySeriesAsks);
+        expectSamePass(std::move(scan).finish(model), expected);
     }
 }
 
