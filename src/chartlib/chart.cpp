@@ -31,12 +31,12 @@ Chart::~Chart() {
 }
 
 void Chart::setChartData(DataArray&& table) {
-    setChartData(std::move(table), PieValueScan());
+    setChartData(std::move(table), ChartValueScan());
 }
 
-void Chart::setChartData(DataArray&& table, PieValueScan&& pieScan) {
+void Chart::setChartData(DataArray&& table, ChartValueScan&& valueScan) {
     model_.setChartData(std::move(table));
-    pieScan_ = std::move(pieScan);
+    valueScan_ = std::move(valueScan);
     values_ = {};
     valuesType_.reset();
     view_.reset();
@@ -88,7 +88,7 @@ const ChartValues& Chart::valuesToDraw() const {
     if (valuesType_ != model_.chartType()) {
         valuesType_.reset();  // never describes other data, even when the pass below fails
         values_ = {};
-        values_ = scanChartValues(model_, std::exchange(pieScan_, {}));
+        values_ = scanChartValues(model_, std::exchange(valueScan_, {}));
         valuesType_ = model_.chartType();
     } else if (valuesRevision_ != model_.revision()) {
         values_.pie.readLabelSettings(model_);

@@ -40,9 +40,9 @@ public:
 
     // The whole data, moved in: the caller's table is not referred to afterwards.
     void setChartData(DataArray&& table);
-    // The same, with the pass over a pie's values made while the table was filled (see
-    // PieValueScan; one that does not hold every value of `table` is made again).
-    void setChartData(DataArray&& table, PieValueScan&& pieScan);
+    // The same, with the pass over the values made while the table was filled (see
+    // ChartValueScan; one that does not hold every value of `table` is made again).
+    void setChartData(DataArray&& table, ChartValueScan&& valueScan);
     bool showLegend() const { return model_.showLegend(); }
     void setShowLegend(bool show);
     ChartType chartType() const { return model_.chartType(); }
@@ -148,7 +148,7 @@ private:
     ChartModel model_;
     QFont font_;
     mutable ChartValues values_;
-    mutable PieValueScan pieScan_;  // what the data came with, until the values pass takes it
+    mutable ChartValueScan valueScan_;  // what the data came with, until the values pass takes it
     mutable std::optional<ChartType> valuesType_;  // none: not made for the data yet
     mutable std::uint64_t valuesRevision_ = 0;
     mutable ChartGeometry geometry_;

@@ -57,10 +57,12 @@ ChartTable::ChartTable(ChartLib::ChartType chartType, std::int64_t n)
                  ? ChartLib::DataArray(static_cast<int>(n + 1), kBarColumns)
                  : ChartLib::DataArray(kPieRows, static_cast<int>(n + 1))) {
     cells_.reserveText(static_cast<std::uint64_t>(n + 1), kLabelCellUnits);
-    if (chartType != ChartLib::ChartType::Bar2d) {
-        // The pie's pass over its values is made as they are placed, while later records are
-        // still being read.
-        pieScan_ = ChartLib::PieValueScan(static_cast<int>(n + 1));
+    // The pass over the values is made as they are placed, while later records are still
+    // being read.
+    if (chartType == ChartLib::ChartType::Bar2d) {
+        valueScan_.bar = ChartLib::BarValueScan(static_cast<int>(n + 1), kBarColumns - 1);
+    } else {
+        valueScan_.pie = ChartLib::PieValueScan(static_cast<int>(n + 1));
     }
 }
 
@@ -72,10 +74,11 @@ void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
         cells_.setText(i, 0, label);
         cells_.setNumber(i, 1, record.value1);
         cells_.setNumber(i, 2, record.value2);
+        valueScan_.bar.add(i, std::array{record.value1, record.value2});
     } else {
         cells_.setText(0, i, label);
         cells_.setNumber(1, i, record.value1);
-        pieScan_.add(i, record.value1);
+        valueScan_.pie.add(i, record.value1);
     }
 }
 
@@ -111,20 +114,27 @@ void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte>
             cells_.setEncodedText(i, 0, label, kLabelCellUnits);
             cells_.setNumber(i, 1, value1);
             cells_.setNumber(i, 2, value2);
+            valueScan_.bar.add(i, std::array{value1, value2});
         } else {
             cells_.setEncodedText(0, i, label, kLabelCellUnits);
             cells_.setNumber(1, i, value1);
-            pieScan_.add(i, value1);
+            valueScan_.pie.add(i, value1);
         }
     }
 }
 
-ChartLib::PieValueScan ChartTable::takePieScan() {
-    // A trailing part of a record leaves one more series, never placed and so empty.
-    for (int series = pieScan_.next(); series >= 0 && series < pieScan_.count(); ++series) {
-        pieScan_.add(series, std::numeric_limits<double>::quiet_NaN());
+ChartLib::ChartValueScan ChartTable::takeValueScan() {
+    // A trailing part of a record leaves one more record, never placed and so empty.
+    constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
+    ChartLib::BarValueScan& bar = valueScan_.bar;
+    for (int row = bar.next(); row >= 0 && row < bar.rows(); ++row) {
+        bar.add(row, std::array{kEmpty, kEmpty});
     }
-    return std::move(pieScan_);
+    ChartLib::PieValueScan& pie = valueScan_.pie;
+    for (int series = pie.next(); series >= 0 && series < pie.count(); ++series) {
+        pie.add(series, kEmpty);
+    }
+    return std::move(valueScan_);
 }
 
 void ChartTable::dropSecondSeries() {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "chartlib/data/data_array.h"
-#include "chartlib/layout/pie_value_scan.h"
+#include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_codes.h"
 #include "input/record_reader.h"
 
@@ -46,17 +46,17 @@ public:
     void dropSecondSeries();
 
     const ChartLib::DataArray& cells() const { return cells_; }
-    // A pie's values pass, made as its values were placed: complete when the records were
-    // placed in order, those never placed at the end taken as empty (empty for a bar chart).
-    // Taken once, when the last record is placed.
-    ChartLib::PieValueScan takePieScan();
+    // The values pass of the table's chart type, made as its values were placed: complete when
+    // the records were placed in order, those never placed at the end taken as empty. Taken
+    // once, when the last record is placed.
+    ChartLib::ChartValueScan takeValueScan();
     // Hands the cells over; the table is empty afterwards.
     ChartLib::DataArray release() && { return std::move(cells_); }
 
 private:
     ChartLib::ChartType chartType_;
     ChartLib::DataArray cells_;
-    ChartLib::PieValueScan pieScan_;
+    ChartLib::ChartValueScan valueScan_;
 };
 
 }  // namespace chartview

@@ -17,8 +17,8 @@ namespace {
 // of memory: here, before any frame.
 LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib::Chart& chart) {
     try {
-        ChartLib::PieValueScan pieScan = table.takePieScan();
-        chart.setChartData(std::move(table).release(), std::move(pieScan));
+        ChartLib::ChartValueScan valueScan = table.takeValueScan();
+        chart.setChartData(std::move(table).release(), std::move(valueScan));
         ApplySeriesColors(chart);
         ApplyChartPresentation(chart, fields);
         chart.chartValues();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chartlib/model/chart_model.h"
 
@@ -57,19 +58,29 @@ std::vector<ColumnEnvelope> categoryBlocks(const ChartModel& model, const BarVal
 
 }  // namespace
 
+std::int64_t barBlockSize(std::int64_t rows) {
+    return std::max<std::int64_t>(1, (rows + kMaxBlocksPerSeries - 1) / kMaxBlocksPerSeries);
+}
+
 BarValues scanBarValues(const ChartModel& model) {
-    BarValues values;
     const int rows = model.rowCount();
     const int seriesCount = model.seriesCount();
-    const std::int64_t blockSize = std::max<std::int64_t>(
-        1, (std::int64_t{rows} + kMaxBlocksPerSeries - 1) / kMaxBlocksPerSeries);
+    std::vector<BlockEnvelopes> series;
     if (seriesCount <= kMaxLayeredSeries) {
-        for (int series = 0; series < seriesCount; ++series) {
-            values.series.push_back(BlockEnvelopes::scan(
-                rows, blockSize, series,
-                [&](std::int64_t row) { return model.value(static_cast<int>(row), series); }));
+        for (int s = 0; s < seriesCount; ++s) {
+            series.push_back(BlockEnvelopes::scan(
+                rows, barBlockSize(rows), s,
+                [&](std::int64_t row) { return model.value(static_cast<int>(row), s); }));
         }
     }
+    return barValuesOf(model, std::move(series));
+}
+
+BarValues barValuesOf(const ChartModel& model, std::vector<BlockEnvelopes> series) {
+    BarValues values;
+    const int rows = model.rowCount();
+    const std::int64_t blockSize = barBlockSize(rows);
+    values.series = std::move(series);
     const std::vector<ColumnEnvelope> blocks = categoryBlocks(model, values, blockSize);
     values.categories = RangeExtremes(rows, blockSize, blocks);
     values.range = withZero(values.categories.of(0, rows, [](std::int64_t, std::int64_t) {

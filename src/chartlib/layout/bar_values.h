@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "chartlib/layout/column_envelope.h"
@@ -26,8 +27,14 @@ struct BarValues {
 };
 
 // Reads every value of `model` once. Blocks are sized so that each series has at most
-// 16,384, whatever the row count.
+// 16,384, whatever the row count (see barBlockSize). BarValueScan makes the same pass from
+// values handed over row by row.
 BarValues scanBarValues(const ChartModel& model);
+// The rows of a block for `rows` data rows.
+std::int64_t barBlockSize(std::int64_t rows);
+// The pass from the block envelopes of every series of `model` (at most kMaxLayeredSeries),
+// made with barBlockSize.
+BarValues barValuesOf(const ChartModel& model, std::vector<BlockEnvelopes> series);
 
 // The value range of the categories of `view`: the range a chart of those categories alone
 // has.

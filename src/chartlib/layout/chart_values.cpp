@@ -6,12 +6,12 @@
 
 namespace ChartLib {
 
-ChartValues scanChartValues(const ChartModel& model, PieValueScan&& pieScan) {
+ChartValues scanChartValues(const ChartModel& model, ChartValueScan&& made) {
     ChartValues values;
     if (model.chartType() == ChartType::Pie2d) {
-        values.pie = std::move(pieScan).finish(model);
+        values.pie = std::move(made.pie).finish(model);
     } else {
-        values.bar = scanBarValues(model);
+        values.bar = std::move(made.bar).finish(model);
     }
     return values;
 }

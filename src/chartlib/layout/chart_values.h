@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartlib/layout/bar_value_scan.h"
 #include "chartlib/layout/bar_values.h"
 #include "chartlib/layout/pie_value_scan.h"
 #include "chartlib/layout/pie_values.h"
@@ -16,8 +17,15 @@ struct ChartValues {
     PieValues pie;
 };
 
-// Reads every value of `model` once for its chart type (see scanBarValues and PieValues::scan).
-// A pie's pass is finished from `pieScan` when it holds the pass over the model's values so far.
-ChartValues scanChartValues(const ChartModel& model, PieValueScan&& pieScan = {});
+// The passes over the values made while the data was filled (see BarValueScan and
+// PieValueScan). Empty ones hold nothing.
+struct ChartValueScan {
+    BarValueScan bar;
+    PieValueScan pie;
+};
+
+// Reads every value of `model` once for its chart type (see scanBarValues and PieValues::scan),
+// or finishes that type's part of `made` where it holds the pass over the model's values.
+ChartValues scanChartValues(const ChartModel& model, ChartValueScan&& made = {});
 
 }  // namespace ChartLib

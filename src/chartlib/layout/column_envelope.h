@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ChartLib {
@@ -104,6 +105,12 @@ void addToEnvelopes(std::span<ColumnEnvelope> columns, std::int64_t count, Colum
 class BlockEnvelopes {
 public:
     BlockEnvelopes() = default;
+    // Blocks of `blockSize` items (at least 1; the last may be shorter) of items 0..count-1,
+    // made elsewhere: `blocks` holds one envelope per block, as scan makes them.
+    BlockEnvelopes(std::int64_t count, std::int64_t blockSize, std::vector<ColumnEnvelope> blocks)
+        : count_(std::max<std::int64_t>(count, 0)),
+          blockSize_(std::max<std::int64_t>(blockSize, 1)),
+          blocks_(std::move(blocks)) {}
 
     // Blocks of `blockSize` items (at least 1; the last may be shorter) of items 0..count-1.
     template <class ValueAt>

@@ -101,8 +101,8 @@ TEST(ChartTableTest, PlacesPackedChunksInOrder) {
 
 // A pie's table makes the pass over its values as its records are placed, in file order (a
 // series never placed at the end is empty); the chart makes it itself for records placed in
-// another order, and a bar's table makes none.
-TEST(ChartTableTest, APieTableScansItsValuesAsTheyArePlaced) {
+// another order. A bar's table makes a bar chart's pass.
+TEST(ChartTableTest, ATableScansItsValuesAsTheyArePlaced) {
     const double kNaN = std::numeric_limits<double>::quiet_NaN();
     const std::vector<ChartRecord> records = {record(u"A", 3, 0), record(u"B", -1, 0),
                                               record(u"C", kNaN, 0), record(u"D", 1, 0)};
@@ -122,7 +122,7 @@ TEST(ChartTableTest, APieTableScansItsValuesAsTheyArePlaced) {
         for (const int i : c.placed) {
             table.placeRecord(i, records[std::size_t(i)]);
         }
-        ChartLib::PieValueScan scan = table.takePieScan();
+        ChartLib::PieValueScan scan = table.takeValueScan().pie;
         EXPECT_EQ(scan.complete(), c.complete);
         ChartLib::ChartModel model;
         model.setChartData(std::move(table).release());
@@ -134,7 +134,10 @@ TEST(ChartTableTest, APieTableScansItsValuesAsTheyArePlaced) {
     }
     ChartTable bar(ChartType::Bar2d, 3);
     bar.placeRecord(0, records[0]);
-    EXPECT_EQ(bar.takePieScan().count(), 0);
+    const ChartLib::ChartValueScan barScan = bar.takeValueScan();
+    EXPECT_TRUE(barScan.bar.complete());
+    EXPECT_EQ(barScan.bar.rows(), 4);
+    EXPECT_EQ(barScan.pie.count(), 0);
 }
 
 // Packing on the reading thread and placing later gives the cells placeRecord gives.

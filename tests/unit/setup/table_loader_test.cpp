@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "chartlib/layout/pie_value_scan.h"
+#include "chartlib/layout/chart_values.h"
 #include "same_cells.h"
 #include "support/record_files.h"
 
@@ -36,10 +36,12 @@ DataArray loaded(const std::string& path, ChartType chartType, const ThreadStart
         return {};
     }
     ChartTable& table = std::get<ChartTable>(result);
-    // A pie's values pass is made as the records are placed, whatever the thread that read them.
-    const ChartLib::PieValueScan scan = table.takePieScan();
-    EXPECT_TRUE(scan.complete());
-    EXPECT_EQ(scan.count(), chartType == ChartType::Pie2d ? table.cells().columnCount() : 0);
+    // The values pass is made as the records are placed, whatever the thread that read them.
+    const ChartLib::ChartValueScan scan = table.takeValueScan();
+    const bool bar = chartType == ChartType::Bar2d;
+    EXPECT_TRUE(scan.bar.complete() && scan.pie.complete());
+    EXPECT_EQ(scan.bar.rows(), bar ? table.cells().rowCount() : 0);
+    EXPECT_EQ(scan.pie.count(), bar ? 0 : table.cells().columnCount());
     return std::move(table).release();
 }
 
