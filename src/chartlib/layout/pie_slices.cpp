@@ -13,6 +13,12 @@ double sanitizedMinSpan(double minSpanDegrees) {
     return std::isfinite(minSpanDegrees) && minSpanDegrees > 0 ? minSpanDegrees : 0;
 }
 
+// The angle from `start` to `end`; 0 where there is none (not past it, or not finite).
+double angleBetween(double start, double end) {
+    const double span = end - start;
+    return span > 0 && std::isfinite(span) ? span : 0;
+}
+
 bool reaches(double span, double minSpan) {
     return span >= minSpan && span > 0;
 }
@@ -38,13 +44,14 @@ SliverMerger::SliverMerger(double minSpanDegrees) : minSpan_(sanitizedMinSpan(mi
 
 void SliverMerger::add(int series, double spanDegrees) {
     const bool takesAngle = spanDegrees > 0 && std::isfinite(spanDegrees);
-    addEndingAt(series, takesAngle ? end_ + spanDegrees : end_);
+    const double end = takesAngle ? end_ + spanDegrees : end_;
+    addEndingAt(series, end, angleBetween(end_, end));
 }
 
-void SliverMerger::addEndingAt(int series, double endDegrees) {
+void SliverMerger::addEndingAt(int series, double endDegrees, double size) {
     const double start = end_;
-    const bool takesAngle = endDegrees - start > 0 && std::isfinite(endDegrees - start);
-    const double span = takesAngle ? endDegrees - start : 0;
+    const double span = angleBetween(start, endDegrees);
+    const bool takesAngle = span > 0;
     if (reaches(span, minSpan_)) {
         closeRun();
         slices_.push_back({start, span, series, 1});
@@ -60,8 +67,8 @@ void SliverMerger::addEndingAt(int series, double endDegrees) {
         runOpen_ = true;
     }
     ++run_.members;
-    if (span > runLargest_) {
-        runLargest_ = span;
+    if (size > runLargest_) {
+        runLargest_ = size;
         run_.series = series;
     }
     if (reaches(end_ - run_.startDegrees, minSpan_)) {

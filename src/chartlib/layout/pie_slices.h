@@ -29,8 +29,9 @@ public:
     // The next slice clockwise; spans that are not positive and finite take no angle.
     void add(int series, double spanDegrees);
     // The next slice clockwise, given by where it ends: running sums then give every drawn
-    // slice's ends exactly. An end that is not past the previous one takes no angle.
-    void addEndingAt(int series, double endDegrees);
+    // slice's ends exactly. An end that is not past the previous one takes no angle. `size`
+    // ranks the slices of a merged run: it shows its largest (of equals the first).
+    void addEndingAt(int series, double endDegrees, double size);
     // The slices drawn, in order. Call once, after the last add().
     std::vector<PieSlice> finish();
 
@@ -46,7 +47,8 @@ private:
 };
 
 // The slices SliverMerger(minSpanDegrees) gives when fed the counted slices of `values` in
-// series order by addEndingAt(series, values.endDegrees(series)), found without feeding them:
+// series order by addEndingAt(series, values.endDegrees(series), values.summedValue(series)),
+// found without feeding them:
 // each drawn slice takes a few searches, so the cost follows the slices drawn, not the series.
 std::vector<PieSlice> mergeSlivers(const PieValues& values, double minSpanDegrees);
 

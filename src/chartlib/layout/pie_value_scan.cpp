@@ -9,6 +9,10 @@ namespace ChartLib {
 
 PieValueScan::PieValueScan(int count) : count_(std::max(count, 0)) {
     sums_.reserve(static_cast<std::size_t>(count_));
+    const auto blocks =
+        static_cast<std::size_t>((count_ + WidestLeaves::kSeries - 1) / WidestLeaves::kSeries);
+    leaves_.series_.reserve(blocks);
+    leaves_.spans_.reserve(blocks);
     counted_.resize((static_cast<std::size_t>(count_) + 63) / 64);
 }
 
@@ -21,7 +25,8 @@ PieValues PieValueScan::finish(const ChartModel& model) && {
     pie.counted_ = RankedBits(std::move(counted_), count_);
     pie.setTotal(model, running_);
     pie.takeLabelSettings(model, std::move(largest_));
-    pie.buildWidestTree();
+    // Sums made again at another scale (totals near the limits of a double) need new leaves.
+    pie.buildWidestTree(pie.scale() == 1 ? std::move(leaves_) : pie.leavesOfSums());
     return pie;
 }
 

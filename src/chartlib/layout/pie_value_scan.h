@@ -30,8 +30,10 @@ public:
             return;
         }
         const bool slice = PieValues::isSlice(value);
+        const double before = running_;
         running_ += slice ? value : 0;
         sums_.push_back(running_);
+        leaves_.add(series, running_ - before);
         if (slice) {
             counted_[static_cast<std::size_t>(series) / 64] |= std::uint64_t{1} << (series % 64);
             largest_.offer({value, series});
@@ -53,6 +55,7 @@ private:
     double running_ = 0;
     std::vector<double> sums_;
     std::vector<std::uint64_t> counted_;  // flag i is bit i % 64 of word i / 64
+    WidestLeaves leaves_;
     LargestRanked largest_;
 };
 

@@ -14,7 +14,7 @@ namespace ChartLib {
 
 namespace {
 
-constexpr int kBlock = 16;  // series per leaf of the widest-span tree
+constexpr int kBlock = WidestLeaves::kSeries;
 
 bool wantsShareLabel(const SeriesStyle& style) {
     return style.labelLocation == LabelLocation::Outside &&
@@ -83,34 +83,24 @@ int PieValues::wider(int earlier, int later) const {
     if (earlier < 0 || later < 0) {
         return std::max(earlier, later);
     }
-    return spanDegrees(later) > spanDegrees(earlier) ? later : earlier;
+    return summedValue(later) > summedValue(earlier) ? later : earlier;
 }
 
-void PieValues::buildWidestTree() {
-    const int count = seriesCount();
-    const auto blocks = static_cast<std::size_t>((count + kBlock - 1) / kBlock);
-    leaves_ = std::bit_ceil(std::max<std::size_t>(blocks, 1));
-    widestTree_.assign(2 * leaves_, -1);
-    // Each node's span kept beside it while building, so that a node is not found again among
-    // a million running sums: the same comparisons wider() makes, series after series.
-    std::vector<double> spans(2 * leaves_, 0);
-    double end = endDegrees(-1);
-    for (std::size_t block = 0; block < blocks; ++block) {
-        const int first = static_cast<int>(block) * kBlock;
-        const int last = std::min(first + kBlock, count);
-        int widest = -1;
-        double widestSpan = 0;
-        for (int series = first; series < last; ++series) {
-            const double start = end;
-            end = endDegrees(series);
-            if (widest < 0 || end - start > widestSpan) {
-                widest = series;
-                widestSpan = end - start;
-            }
-        }
-        widestTree_[leaves_ + block] = widest;
-        spans[leaves_ + block] = widestSpan;
+WidestLeaves PieValues::leavesOfSums() const {
+    WidestLeaves leaves;
+    for (int series = 0; series < seriesCount(); ++series) {
+        leaves.add(series, summedValue(series));
     }
+    return leaves;
+}
+
+void PieValues::buildWidestTree(WidestLeaves leaves) {
+    leaves_ = std::bit_ceil(std::max<std::size_t>(leaves.series_.size(), 1));
+    widestTree_.assign(2 * leaves_, -1);
+    std::ranges::copy(leaves.series_, widestTree_.begin() + static_cast<std::ptrdiff_t>(leaves_));
+    // Each node's span kept beside it while building: the same comparisons wider() makes.
+    std::vector<double> spans(2 * leaves_, 0);
+    std::ranges::copy(leaves.spans_, spans.begin() + static_cast<std::ptrdiff_t>(leaves_));
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         const std::int32_t earlier = widestTree_[2 * node];
         const std::int32_t later = widestTree_[2 * node + 1];

@@ -12,6 +12,26 @@ namespace ChartLib {
 class ChartModel;
 class LargestRanked;
 
+// The widest series of each block of kSeries series, gathered series after series: the leaves
+// of PieValues' widest-span tree.
+struct WidestLeaves {
+    static constexpr int kSeries = 16;
+
+    // `span`: what series `series` adds to the running sums; series come in order from 0.
+    void add(int series, double span) {
+        if (series % kSeries == 0) {
+            series_.push_back(series);
+            spans_.push_back(span);
+        } else if (span > spans_.back()) {  // of equal spans the earlier series stays
+            series_.back() = series;
+            spans_.back() = span;
+        }
+    }
+
+    std::vector<std::int32_t> series_;
+    std::vector<double> spans_;
+};
+
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
 // series count (their value is non-negative and finite), their total and their running sums,
 // from which the angles of every slice come, which of them ask for a share label, and the
@@ -60,8 +80,15 @@ public:
     double midDegrees(int series) const {
         return (endDegrees(series - 1) + endDegrees(series)) / 2;
     }
-    // The first series of the largest span in [first, last] (0 <= first <= last < count).
-    // O(log count).
+    // What `series` adds to the running sums: its value times scale() (0 for a series that does
+    // not count), as the sums rounded it. The span widestIn ranks slices by: exact where the
+    // angles would round alike.
+    double summedValue(int series) const {
+        const auto at = static_cast<std::size_t>(series);
+        return series > 0 ? sums_[at] - sums_[at - 1] : sums_[at];
+    }
+    // The first series of the largest summedValue in [first, last] (0 <= first <= last <
+    // count). O(log count).
     int widestIn(int first, int last) const;
     // The first series at or after `from` for which `holds(series)` is true, given that it is
     // false up to some series and true from there on; seriesCount() when there is none. Asks
@@ -79,7 +106,9 @@ private:
     // series asks for a share label, else read again.
     void takeLabelSettings(const ChartModel& model, LargestRanked&& everyCounted);
     int wider(int earlier, int later) const;
-    void buildWidestTree();
+    // The leaves from the running sums, for sums made again at another scale.
+    WidestLeaves leavesOfSums() const;
+    void buildWidestTree(WidestLeaves leaves);
     int widestInBlocks(int firstBlock, int lastBlock) const;
 
     std::vector<double> sums_;  // of the counted values (times scale_) up to each series

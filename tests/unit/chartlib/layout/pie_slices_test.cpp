@@ -80,7 +80,7 @@ std::vector<PieSlice> mergeEverySlice(const PieValues& values, double minSpan) {
     SliverMerger merger(minSpan);
     for (int series = 0; series < values.seriesCount(); ++series) {
         if (values.counted().test(series)) {
-            merger.addEndingAt(series, values.endDegrees(series));
+            merger.addEndingAt(series, values.endDegrees(series), values.summedValue(series));
         }
     }
     return merger.finish();

@@ -291,7 +291,8 @@ TEST(PieValueScan, FinishesAsThePassOverTheModel) {
     }
 }
 
-TEST(PieValues, WidestInIsTheFirstOfTheWidestSpans) {
+// Whole values keep the running sums exact: the widest is the first of the largest values.
+TEST(PieValues, WidestInIsTheFirstOfTheLargestValues) {
     std::mt19937 random(5);
     std::vector<std::optional<double>> values;
     for (int i = 0; i < 3000; ++i) {
@@ -306,11 +307,44 @@ TEST(PieValues, WidestInIsTheFirstOfTheWidestSpans) {
         }
         int expected = first;
         for (int s = first + 1; s <= last; ++s) {
-            if (pie.spanDegrees(s) > pie.spanDegrees(expected)) {
+            if (*values[std::size_t(s)] > *values[std::size_t(expected)]) {
                 expected = s;
             }
         }
         ASSERT_EQ(pie.widestIn(first, last), expected) << first << ".." << last;
+    }
+}
+
+// Totals past the largest double, or near the smallest, have the sums made again at another
+// scale; the widest stays the first of the largest summed values.
+TEST(PieValues, WidestInHoldsAtAnyScale) {
+    const struct {
+        const char* name;
+        std::vector<std::optional<double>> values;
+    } cases[] = {
+        {"past the largest double", {kMax / 2, kMax, -1.0, kMax / 4, 1.0, kMax}},
+        {"near the smallest", {kLeast, 3 * kLeast, kNaN, 2 * kLeast, 0.0, 3 * kLeast}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::optional<double>> values;
+        for (int copy = 0; copy < 20; ++copy) {  // across several blocks of the tree
+            values.insert(values.end(), c.values.begin(), c.values.end());
+        }
+        const PieValues pie = PieValues::scan(pieOf(values));
+        EXPECT_NE(pie.scale(), 1);
+        const int count = pie.seriesCount();
+        for (int first = 0; first < count; first += 7) {
+            for (int last = first; last < count; last += 11) {
+                int expected = first;
+                for (int s = first + 1; s <= last; ++s) {
+                    if (pie.summedValue(s) > pie.summedValue(expected)) {
+                        expected = s;
+                    }
+                }
+                ASSERT_EQ(pie.widestIn(first, last), expected) << first << ".." << last;
+            }
+        }
     }
 }
 
