@@ -1,5 +1,7 @@
 // Any bytes as a data file: read through the real reader into a chart table, handed to the
-// chart, described as JSON. Byte 0 picks the chart type and the one-series shrink.
+// chart, described as JSON. Byte 0 picks the chart type, the one-series shrink and whether
+// every series asks for its share as a label, as the viewer's pies do. The pass over the
+// values made while the records were placed must equal the one made afterwards.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,9 +11,11 @@
 #include <string>
 
 #include "chartlib/layout/chart_geometry.h"
+#include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
 #include "render/describe_json.h"
 #include "setup/table_loader.h"
+#include "support/values_checks.h"
 
 namespace {
 
@@ -43,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool bar = data[0] & 1;
     const bool oneSeries = data[0] & 2;
+    const bool shareLabels = data[0] & 4;
     const MemoryFile file({data + 1, size - 1});
     using ChartLib::ChartType;
     auto loaded = chartview::loadChartTable(file.path(), bar ? ChartType::Bar2d : ChartType::Pie2d);
@@ -56,8 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (oneSeries) {
         table.dropSecondSeries();
     }
+    ChartLib::ChartValueScan scan = table.takeValueScan();
     ChartLib::ChartModel model;
     model.setChartData(std::move(table).release());
+    model.setChartType(bar ? ChartType::Bar2d : ChartType::Pie2d);
+    if (shareLabels && model.seriesCount() > 0) {
+        const ChartLib::SeriesRun all(0, model.seriesCount());
+        model.setLabelLocation(all, ChartLib::LabelLocation::Outside);
+        model.setLabelComponent(all, ChartLib::LabelComponent::Percent);
+    }
+    const ChartLib::ChartValues made = ChartLib::scanChartValues(model, std::move(scan));
+    const ChartLib::ChartValues again = ChartLib::scanChartValues(model);
+    if (!(bar ? ChartLib::testing::barValuesDifference(model, made.bar, again.bar)
+              : ChartLib::testing::pieValuesDifference(made.pie, again.pie))
+             .empty()) {
+        __builtin_trap();
+    }
     [[maybe_unused]] const std::string json =
         chartview::describeChart(model, ChartLib::ChartGeometry{}, QString());
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -18,8 +19,8 @@ class ChartModel;
 class BarValueScan {
 public:
     BarValueScan() = default;
-    // For `rows` data rows of `seriesCount` values each (at most kMaxLayeredSeries, whose
-    // envelopes the pass keeps). Throws std::bad_alloc.
+    // For `rows` data rows of `seriesCount` values each. Throws std::bad_alloc. The pass keeps
+    // the envelopes of at most kMaxLayeredSeries series: rows of more never complete a scan.
     BarValueScan(int rows, int seriesCount);
 
     int rows() const { return rows_; }

@@ -17,11 +17,17 @@ class LargestRanked {
 public:
     using Ranked = PieValues::Ranked;
 
+    // Room taken as the first series is offered.
+    LargestRanked() = default;
+    // Room for `offers` series taken now (a loader offers them while it reads, where nothing
+    // may fail for memory). Throws std::bad_alloc.
+    explicit LargestRanked(std::size_t offers) { candidates_.reserve(std::min(offers, 2 * kKeep)); }
+
     void offer(const Ranked& ranked) {
         if (bar_ && !larger(ranked, *bar_)) {
             return;
         }
-        if (candidates_.empty()) {
+        if (candidates_.capacity() == 0) {
             candidates_.reserve(2 * kKeep);
         }
         candidates_.push_back(ranked);

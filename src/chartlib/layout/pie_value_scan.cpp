@@ -7,7 +7,8 @@
 
 namespace ChartLib {
 
-PieValueScan::PieValueScan(int count) : count_(std::max(count, 0)) {
+PieValueScan::PieValueScan(int count)
+    : count_(std::max(count, 0)), largest_(static_cast<std::size_t>(count_)) {
     sums_.reserve(static_cast<std::size_t>(count_));
     const auto blocks =
         static_cast<std::size_t>((count_ + WidestLeaves::kSeries - 1) / WidestLeaves::kSeries);

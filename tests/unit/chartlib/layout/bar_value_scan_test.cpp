@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "chartlib/view/view_range.h"
+#include "support/values_checks.h"
 #include "test_models.h"
 
 namespace ChartLib {
@@ -17,29 +17,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-void expectSamePass(const ChartModel& model, const BarValues& actual, const BarValues& expected) {
-    EXPECT_EQ(actual.range.low, expected.range.low);
-    EXPECT_EQ(actual.range.high, expected.range.high);
-    ASSERT_EQ(actual.series.size(), expected.series.size());
-    for (std::size_t s = 0; s < expected.series.size(); ++s) {
-        const auto blocks = actual.series[s].blocks();
-        const auto expectedBlocks = expected.series[s].blocks();
-        ASSERT_EQ(blocks.size(), expectedBlocks.size());
-        ASSERT_EQ(actual.series[s].blockSize(), expected.series[s].blockSize());
-        for (std::size_t b = 0; b < blocks.size(); ++b) {
-            ASSERT_EQ(blocks[b].low, expectedBlocks[b].low) << s << " " << b;
-            ASSERT_EQ(blocks[b].high, expectedBlocks[b].high) << s << " " << b;
-            ASSERT_EQ(blocks[b].source, expectedBlocks[b].source) << s << " " << b;
-        }
-    }
-    for (const ViewRange view : {ViewRange{0, 0}, ViewRange{17, 20000}, ViewRange{39990, 39999}}) {
-        const ValueRange range = barValueRangeOf(model, actual, view);
-        const ValueRange expectedRange = barValueRangeOf(model, expected, view);
-        EXPECT_EQ(range.low, expectedRange.low) << view.first;
-        EXPECT_EQ(range.high, expectedRange.high) << view.first;
-    }
-}
 
 // A loader feeds the scan row by row as it places the values; the finished scan is the pass
 // over the model, also once the model has dropped a series, and a scan fed wrongly or made
@@ -106,7 +83,9 @@ TEST(BarValueScan, FinishesAsThePassOverTheModel) {
         EXPECT_EQ(scan.complete(), c.complete);
         const ChartModel model = testing::generatedBarModel(
             kRows, c.modelSeries, [&](int row, int s) { return values[std::size_t(row)][s]; });
-        expectSamePass(model, std::move(scan).finish(model), scanBarValues(model));
+        EXPECT_EQ(testing::barValuesDifference(model, std::move(scan).finish(model),
+                                               scanBarValues(model)),
+                  "");
     }
 }
 

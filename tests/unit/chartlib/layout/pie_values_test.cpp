@@ -14,6 +14,7 @@
 #include "chartlib/layout/pie_value_scan.h"
 #include "chartlib/layout/ranked_bits.h"
 #include "random_pies.h"
+#include "support/values_checks.h"
 #include "test_models.h"
 
 namespace ChartLib {
@@ -202,27 +203,6 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
     }
 }
 
-void expectSamePass(const PieValues& actual, const PieValues& expected) {
-    ASSERT_EQ(actual.seriesCount(), expected.seriesCount());
-    EXPECT_EQ(actual.total(), expected.total());
-    EXPECT_EQ(actual.scale(), expected.scale());
-    EXPECT_EQ(actual.counted().count(), expected.counted().count());
-    EXPECT_EQ(actual.labelled().count(), expected.labelled().count());
-    for (int s = 0; s < expected.seriesCount(); ++s) {
-        ASSERT_EQ(actual.counted().test(s), expected.counted().test(s)) << s;
-        ASSERT_EQ(actual.labelled().test(s), expected.labelled().test(s)) << s;
-        ASSERT_EQ(actual.endDegrees(s), expected.endDegrees(s)) << s;
-    }
-    ASSERT_EQ(actual.largestLabelled().size(), expected.largestLabelled().size());
-    for (std::size_t i = 0; i < expected.largestLabelled().size(); ++i) {
-        ASSERT_EQ(actual.largestLabelled()[i].series, expected.largestLabelled()[i].series) << i;
-    }
-    for (int first = 0; first < expected.seriesCount(); first += 997) {
-        const int last = std::min(expected.seriesCount() - 1, first * 3 + 5);
-        ASSERT_EQ(actual.widestIn(first, last), expected.widestIn(first, last)) << first;
-    }
-}
-
 // A loader feeds the scan as it places the values, before any series settings are made; the
 // finished scan is the pass over the model as it then stands, whatever the settings, and a scan
 // fed wrongly is made again from the model.
@@ -287,7 +267,7 @@ TEST(PieValueScan, FinishesAsThePassOverTheModel) {
         }
         const PieValues expected = PieValues::scan(model);
         EXPECT_EQ(expected.labelled().count() > 0, c.labelledShare > 0 || c.everySeriesAsks);
-        expectSamePass(std::move(scan).finish(model), expected);
+        EXPECT_EQ(testing::pieValuesDifference(std::move(scan).finish(model), expected), "");
     }
 }
 

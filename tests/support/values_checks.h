@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "chartlib/layout/bar_values.h"
+#include "chartlib/layout/pie_values.h"
+#include "chartlib/model/chart_model.h"
+
+namespace ChartLib::testing {
+
+// Where two passes over the values of `model` differ in what frames, hit tests and readouts
+// read of them; "" when they agree. Free of any test framework, so that fuzz targets can use
+// it too.
+std::string pieValuesDifference(const PieValues& actual, const PieValues& expected);
+std::string barValuesDifference(const ChartModel& model, const BarValues& actual,
+                                const BarValues& expected);
+
+}  // namespace ChartLib::testing
