@@ -13,8 +13,14 @@ namespace chartview {
 
 namespace {
 
-// Enough that reading and handing over overlap; few, since each holds a chunk.
-constexpr int kBuffers = 3;
+// Enough that reading and handing over overlap while a batch (below) waits; few, since each
+// holds a chunk.
+constexpr int kBuffers = 8;
+
+// Full chunks that gather before the reading thread wakes the calling thread: a wake-up costs
+// the reader tens of microseconds on a virtual machine, and the caller, faster than the reader,
+// would otherwise be woken for every chunk.
+constexpr std::size_t kWakeBatch = 4;
 
 // Pieces read and prepared in turn: small enough that a piece the kernel copied is still in
 // the core's own cache when it is prepared, whatever the size of the chunk.
@@ -39,7 +45,19 @@ public:
         }
         return pop(free_);
     }
-    void putFull(Chunk chunk) { push(full_, std::move(chunk)); }
+    // Wakes the caller once a batch is waiting, or when the reader is about to wait for a free
+    // buffer itself.
+    void putFull(Chunk chunk) {
+        bool wake = false;
+        {
+            const std::lock_guard lock(mutex_);
+            full_.push_back(std::move(chunk));
+            wake = full_.size() >= kWakeBatch || free_.empty();
+        }
+        if (wake) {
+            changed_.notify_all();
+        }
+    }
     // Reader side: no more chunks will come; `whole` is false when a read failed.
     void finish(bool whole) {
         {
