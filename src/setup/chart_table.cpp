@@ -72,13 +72,20 @@ void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
     const int i = static_cast<int>(index);
     if (chartType_ == ChartLib::ChartType::Bar2d) {
         cells_.setText(i, 0, label);
-        cells_.setNumber(i, 1, record.value1);
-        cells_.setNumber(i, 2, record.value2);
-        valueScan_.bar.add(i, std::array{record.value1, record.value2});
     } else {
         cells_.setText(0, i, label);
-        cells_.setNumber(1, i, record.value1);
-        valueScan_.pie.add(i, record.value1);
+    }
+    placeValues(i, record.value1, record.value2);
+}
+
+void ChartTable::placeValues(int i, double value1, double value2) {
+    if (chartType_ == ChartLib::ChartType::Bar2d) {
+        cells_.setNumber(i, 1, value1);
+        cells_.setNumber(i, 2, value2);
+        valueScan_.bar.add(i, std::array{value1, value2});
+    } else {
+        cells_.setNumber(1, i, value1);
+        valueScan_.pie.add(i, value1);
     }
 }
 
@@ -112,28 +119,17 @@ void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte>
         at += label.size();
         if (bar) {
             cells_.setEncodedText(i, 0, label, kLabelCellUnits);
-            cells_.setNumber(i, 1, value1);
-            cells_.setNumber(i, 2, value2);
-            valueScan_.bar.add(i, std::array{value1, value2});
         } else {
             cells_.setEncodedText(0, i, label, kLabelCellUnits);
-            cells_.setNumber(1, i, value1);
-            valueScan_.pie.add(i, value1);
         }
+        placeValues(i, value1, value2);
     }
 }
 
 ChartLib::ChartValueScan ChartTable::takeValueScan() {
     // A trailing part of a record leaves one more record, never placed and so empty.
-    constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
-    ChartLib::BarValueScan& bar = valueScan_.bar;
-    for (int row = bar.next(); row >= 0 && row < bar.rows(); ++row) {
-        bar.add(row, std::array{kEmpty, kEmpty});
-    }
-    ChartLib::PieValueScan& pie = valueScan_.pie;
-    for (int series = pie.next(); series >= 0 && series < pie.count(); ++series) {
-        pie.add(series, kEmpty);
-    }
+    valueScan_.bar.addEmptyToEnd();
+    valueScan_.pie.addEmptyToEnd();
     return std::move(valueScan_);
 }
 

@@ -54,6 +54,9 @@ public:
     ChartLib::DataArray release() && { return std::move(cells_); }
 
 private:
+    // Writes record `i`'s values to their cells and hands them to the values pass.
+    void placeValues(int i, double value1, double value2);
+
     ChartLib::ChartType chartType_;
     ChartLib::DataArray cells_;
     ChartLib::ChartValueScan valueScan_;

@@ -1,6 +1,7 @@
 #include "chartlib/layout/bar_value_scan.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "chartlib/model/chart_model.h"
@@ -27,6 +28,13 @@ void BarValueScan::closeBlock() {
         envelope = {};
     }
     blockEnd_ = std::min<std::int64_t>(blockEnd_ + blockSize_, rows_);
+}
+
+void BarValueScan::addEmptyToEnd() {
+    const std::vector<double> empty(filling_.size(), std::numeric_limits<double>::quiet_NaN());
+    for (int row = next_; row >= 0 && row < rows_; ++row) {
+        add(row, empty);
+    }
 }
 
 BarValues BarValueScan::finish(const ChartModel& model) && {

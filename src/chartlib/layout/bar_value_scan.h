@@ -24,8 +24,9 @@ public:
     BarValueScan(int rows, int seriesCount);
 
     int rows() const { return rows_; }
-    // The row expected next; -1 once the order was broken.
-    int next() const { return next_; }
+    // Adds every row not added yet as empty (a loader's records that never came); does nothing
+    // once the order was broken.
+    void addEmptyToEnd();
     // Every row was added, in order.
     bool complete() const { return next_ == rows_; }
 

@@ -65,12 +65,13 @@ std::int64_t barBlockSize(std::int64_t rows) {
 BarValues scanBarValues(const ChartModel& model) {
     const int rows = model.rowCount();
     const int seriesCount = model.seriesCount();
+    const std::int64_t blockSize = barBlockSize(rows);
     std::vector<BlockEnvelopes> series;
     if (seriesCount <= kMaxLayeredSeries) {
         for (int s = 0; s < seriesCount; ++s) {
-            series.push_back(BlockEnvelopes::scan(
-                rows, barBlockSize(rows), s,
-                [&](std::int64_t row) { return model.value(static_cast<int>(row), s); }));
+            series.push_back(BlockEnvelopes::scan(rows, blockSize, s, [&](std::int64_t row) {
+                return model.value(static_cast<int>(row), s);
+            }));
         }
     }
     return barValuesOf(model, std::move(series));

@@ -1,6 +1,7 @@
 #include "chartlib/layout/pie_value_scan.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "chartlib/model/chart_model.h"
@@ -12,9 +13,15 @@ PieValueScan::PieValueScan(int count)
     sums_.reserve(static_cast<std::size_t>(count_));
     const auto blocks =
         static_cast<std::size_t>((count_ + WidestLeaves::kSeries - 1) / WidestLeaves::kSeries);
-    leaves_.series_.reserve(blocks);
-    leaves_.spans_.reserve(blocks);
+    leaves_.widest.reserve(blocks);
+    leaves_.spans.reserve(blocks);
     counted_.resize((static_cast<std::size_t>(count_) + 63) / 64);
+}
+
+void PieValueScan::addEmptyToEnd() {
+    for (int series = next_; series >= 0 && series < count_; ++series) {
+        add(series, std::numeric_limits<double>::quiet_NaN());
+    }
 }
 
 PieValues PieValueScan::finish(const ChartModel& model) && {

@@ -40,8 +40,9 @@ public:
         }
         ++next_;
     }
-    // The series expected next; -1 once the order was broken.
-    int next() const { return next_; }
+    // Adds every series not added yet as empty (a loader's records that never came); does
+    // nothing once the order was broken.
+    void addEmptyToEnd();
     // Every series was added, in order.
     bool complete() const { return next_ == count_; }
 

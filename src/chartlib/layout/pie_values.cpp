@@ -95,12 +95,12 @@ WidestLeaves PieValues::leavesOfSums() const {
 }
 
 void PieValues::buildWidestTree(WidestLeaves leaves) {
-    leaves_ = std::bit_ceil(std::max<std::size_t>(leaves.series_.size(), 1));
+    leaves_ = std::bit_ceil(std::max<std::size_t>(leaves.widest.size(), 1));
     widestTree_.assign(2 * leaves_, -1);
-    std::ranges::copy(leaves.series_, widestTree_.begin() + static_cast<std::ptrdiff_t>(leaves_));
+    std::ranges::copy(leaves.widest, widestTree_.begin() + static_cast<std::ptrdiff_t>(leaves_));
     // Each node's span kept beside it while building: the same comparisons wider() makes.
     std::vector<double> spans(2 * leaves_, 0);
-    std::ranges::copy(leaves.spans_, spans.begin() + static_cast<std::ptrdiff_t>(leaves_));
+    std::ranges::copy(leaves.spans, spans.begin() + static_cast<std::ptrdiff_t>(leaves_));
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         const std::int32_t earlier = widestTree_[2 * node];
         const std::int32_t later = widestTree_[2 * node + 1];

@@ -17,19 +17,19 @@ class LargestRanked;
 struct WidestLeaves {
     static constexpr int kSeries = 16;
 
-    // `span`: what series `series` adds to the running sums; series come in order from 0.
-    void add(int series, double span) {
-        if (series % kSeries == 0) {
-            series_.push_back(series);
-            spans_.push_back(span);
-        } else if (span > spans_.back()) {  // of equal spans the earlier series stays
-            series_.back() = series;
-            spans_.back() = span;
+    // `span`: what series `next` adds to the running sums; series come in order from 0.
+    void add(int next, double span) {
+        if (next % kSeries == 0) {
+            widest.push_back(next);
+            spans.push_back(span);
+        } else if (span > spans.back()) {  // of equal spans the earlier series stays
+            widest.back() = next;
+            spans.back() = span;
         }
     }
 
-    std::vector<std::int32_t> series_;
-    std::vector<double> spans_;
+    std::vector<std::int32_t> widest;  // the widest series of each block
+    std::vector<double> spans;         // and its span
 };
 
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
