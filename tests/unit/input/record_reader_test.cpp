@@ -323,7 +323,7 @@ TEST(ReadRecords, FailsWhenFileShrinksWhileRead) {
 
 TEST(ReadRecords, ALargeFileReadsTheSameOnOneThreadOrTwo) {
     TempFiles files;
-    const int count = 12'000;  // about 5 MB: read ahead on a second thread
+    const int count = 12'000;  // about 5 MB: read by two threads
     const std::string path =
         files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count), 399));
     int started = 0;
@@ -461,7 +461,7 @@ TEST(ReadRecords, TheCallerReadsEverythingWhileTheSecondThreadIsLate) {
 
 TEST(ReadRecords, FailsWhenALargeFileShrinksWhileReadAhead) {
     TempFiles files;
-    const int count = 30'000;  // a dozen chunks, more than are ever read ahead
+    const int count = 30'000;  // a dozen chunks, more than are ever read at once
     const std::string path =
         files.write(u"d.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
     std::size_t chunks = 0;
