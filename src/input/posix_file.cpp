@@ -29,10 +29,11 @@ PosixReadFile::~PosixReadFile() {
     }
 }
 
-std::int64_t PosixReadFile::readFully(std::span<std::byte> buffer) {
+std::int64_t PosixReadFile::readFullyAt(std::span<std::byte> buffer, std::int64_t offset) const {
     std::size_t done = 0;
     while (done < buffer.size()) {
-        const ssize_t got = ::read(fd_, buffer.data() + done, buffer.size() - done);
+        const ssize_t got = ::pread(fd_, buffer.data() + done, buffer.size() - done,
+                                    static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
         if (got > 0) {
             done += static_cast<std::size_t>(got);
         } else if (got == 0) {

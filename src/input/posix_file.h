@@ -21,9 +21,10 @@ public:
     PosixReadFile& operator=(const PosixReadFile&) = delete;
     ~PosixReadFile();
 
-    // Fills `buffer` from the current position, retrying interrupted and partial reads.
-    // Returns the bytes read (fewer only at end of file), or -1 when a read fails.
-    std::int64_t readFully(std::span<std::byte> buffer);
+    // Fills `buffer` from byte `offset` of the file, retrying interrupted and partial reads;
+    // several threads may read at once. Returns the bytes read (fewer only at end of file), or
+    // -1 when a read fails.
+    std::int64_t readFullyAt(std::span<std::byte> buffer, std::int64_t offset) const;
     // Closes the file; false when the system reports a failure.
     bool close();
 

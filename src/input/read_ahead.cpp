@@ -2,165 +2,184 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace chartview {
 
 namespace {
 
-// Enough that reading and handing over overlap while a batch (below) waits; few, since each
-// holds a chunk.
+// Chunks read but not yet handed on, at most, when two threads read: enough that both read
+// while the caller hands chunks on; few, since each holds a buffer.
 constexpr int kBuffers = 8;
-
-// Full chunks that gather before the reading thread wakes the calling thread: a wake-up costs
-// the reader tens of microseconds on a virtual machine, and the caller, faster than the reader,
-// would otherwise be woken for every chunk.
-constexpr std::size_t kWakeBatch = 4;
 
 // Pieces read and prepared in turn: small enough that a piece the kernel copied is still in
 // the core's own cache when it is prepared, whatever the size of the chunk.
 constexpr std::size_t kPieceBytes = 256 * 1024;
 
-struct Chunk {
+// A chunk's place while it is read and until it is handed on.
+struct Slot {
     std::unique_ptr<std::byte[]> bytes;
-    std::int64_t first = 0;
     std::size_t size = 0;
+    bool read = false;  // false while free or being read
 };
 
-// Chunks passed between the reading thread (which fills free buffers) and the calling thread
-// (which empties full ones), in file order.
-class ChunkQueue {
+// The file's chunks, shared out between the threads that read them: whichever thread is free
+// claims the next unread chunk and reads it outside the lock, and the chunk waits in its slot
+// (its index modulo the buffers) until the caller hands it on in file order. Every claimed
+// chunk holds one of the buffers, so no two chunks waiting at once share a slot.
+class SharedChunks {
 public:
-    // Reader side: a buffer to fill, or nullopt once the reader is told to stop.
-    std::optional<Chunk> takeFree() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopped_ || !free_.empty(); });
-        if (stopped_) {
-            return std::nullopt;
+    SharedChunks(const PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
+                 std::size_t recordSize, const ChunkPrepare& prepare, int buffers)
+        : file_(file),
+          count_(count),
+          chunkRecords_(chunkRecords),
+          recordSize_(recordSize),
+          prepare_(prepare),
+          slots_(static_cast<std::size_t>(buffers)) {
+        for (int i = 0; i < buffers; ++i) {
+            free_.push_back(std::make_unique_for_overwrite<std::byte[]>(bufferBytes()));
         }
-        return pop(free_);
-    }
-    // Wakes the caller once a batch is waiting, or when the reader is about to wait for a free
-    // buffer itself.
-    void putFull(Chunk chunk) {
-        bool wake = false;
-        {
-            const std::lock_guard lock(mutex_);
-            full_.push_back(std::move(chunk));
-            wake = full_.size() >= kWakeBatch || free_.empty();
-        }
-        if (wake) {
-            changed_.notify_all();
-        }
-    }
-    // Reader side: no more chunks will come; `whole` is false when a read failed.
-    void finish(bool whole) {
-        {
-            const std::lock_guard lock(mutex_);
-            finished_ = true;
-            whole_ = whole;
-        }
-        changed_.notify_all();
     }
 
-    // Caller side: the next full chunk in file order, or nullopt when the reader has finished.
-    std::optional<Chunk> takeFull() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return finished_ || !full_.empty(); });
-        if (full_.empty()) {
-            return std::nullopt;
-        }
-        return pop(full_);
+    std::int64_t chunkCount() const {
+        return chunkRecords_ > 0 ? (count_ + chunkRecords_ - 1) / chunkRecords_ : 0;
     }
-    void putFree(Chunk chunk) { push(free_, std::move(chunk)); }
+
+    // The second thread: reads chunks until none is left, a read failed or the caller stopped.
+    void readAhead() {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                bufferFreed_.wait(lock, [this] { return !free_.empty() || !claimsLeft(); });
+                if (!canClaim()) {
+                    return;
+                }
+                readNext(lock);
+            }
+            chunkRead_.notify_one();
+        }
+    }
+
+    // The caller: chunk `index` once read, reading it or later chunks itself while it is not;
+    // nullptr once any read failed. Valid until release(index).
+    const Slot* awaitRead(std::int64_t index) {
+        std::unique_lock lock(mutex_);
+        const Slot& slot = slotOf(index);
+        for (;;) {
+            if (failed_) {
+                return nullptr;
+            }
+            if (slot.read) {
+                return &slot;
+            }
+            if (canClaim()) {
+                readNext(lock);
+            } else {
+                // The second thread is reading it: every buffer is taken, or every chunk is.
+                chunkRead_.wait(lock);
+            }
+        }
+    }
+
+    // The caller: chunk `index` was handed on, and its buffer is free again.
+    void release(std::int64_t index) {
+        {
+            const std::lock_guard lock(mutex_);
+            Slot& slot = slotOf(index);
+            free_.push_back(std::move(slot.bytes));
+            slot.read = false;
+        }
+        bufferFreed_.notify_one();
+    }
+
+    // The caller: no more chunks are to be claimed.
     void stop() {
         {
             const std::lock_guard lock(mutex_);
             stopped_ = true;
         }
-        changed_.notify_all();
-    }
-    bool whole() {
-        const std::lock_guard lock(mutex_);
-        return whole_;
+        bufferFreed_.notify_one();
     }
 
 private:
-    static Chunk pop(std::deque<Chunk>& chunks) {
-        Chunk chunk = std::move(chunks.front());
-        chunks.pop_front();
-        return chunk;
+    std::size_t bufferBytes() const {
+        return static_cast<std::size_t>(chunkRecords_) * recordSize_;
     }
-    void push(std::deque<Chunk>& chunks, Chunk chunk) {
-        {
-            const std::lock_guard lock(mutex_);
-            chunks.push_back(std::move(chunk));
-        }
-        changed_.notify_all();
+    Slot& slotOf(std::int64_t index) {
+        return slots_[static_cast<std::size_t>(index) % slots_.size()];
+    }
+    bool claimsLeft() const { return nextClaim_ < chunkCount() && !failed_ && !stopped_; }
+    bool canClaim() const { return claimsLeft() && !free_.empty(); }
+
+    // Claims the next chunk with a free buffer, reads it with `lock` released, and takes the
+    // lock again to record how the read went.
+    void readNext(std::unique_lock<std::mutex>& lock) {
+        const std::int64_t index = nextClaim_++;
+        Slot& slot = slotOf(index);
+        slot.bytes = std::move(free_.back());
+        free_.pop_back();
+        lock.unlock();
+        const std::int64_t first = index * chunkRecords_;
+        const std::optional<std::size_t> size =
+            readChunk(file_, std::span<std::byte>(slot.bytes.get(), bufferBytes()), first,
+                      std::min(count_ - first, chunkRecords_), recordSize_, prepare_);
+        lock.lock();
+        slot.size = size.value_or(0);
+        slot.read = true;
+        failed_ = failed_ || !size;
     }
 
+    const PosixReadFile& file_;
+    const std::int64_t count_;
+    const std::int64_t chunkRecords_;
+    const std::size_t recordSize_;
+    const ChunkPrepare& prepare_;
+
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Chunk> free_;
-    std::deque<Chunk> full_;
-    bool finished_ = false;
-    bool whole_ = false;
+    std::condition_variable chunkRead_;    // the caller waits on it
+    std::condition_variable bufferFreed_;  // the second thread waits on it
+    // Last in, first out: the buffer freed last is the one most likely still in cache.
+    std::vector<std::unique_ptr<std::byte[]>> free_;
+    std::vector<Slot> slots_;
+    std::int64_t nextClaim_ = 0;
+    bool failed_ = false;
     bool stopped_ = false;
 };
 
-void readChunks(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                std::size_t recordSize, const ChunkPrepare& prepare, ChunkQueue& queue) {
-    for (std::int64_t first = 0; first < count;) {
-        std::optional<Chunk> chunk = queue.takeFree();
-        if (!chunk) {
-            return;
-        }
-        const std::int64_t records = std::min(count - first, chunkRecords);
-        const std::span<std::byte> buffer(chunk->bytes.get(),
-                                          static_cast<std::size_t>(chunkRecords) * recordSize);
-        const std::optional<std::size_t> size =
-            readChunk(file, buffer, records, recordSize, prepare);
-        if (!size) {
-            queue.finish(false);
-            return;
-        }
-        chunk->first = first;
-        chunk->size = *size;
-        queue.putFull(std::move(*chunk));
-        first += records;
-    }
-    queue.finish(true);
-}
-
-// Stops the reading thread and waits for it, however the caller leaves.
+// Stops the second thread, if one started, and waits for it, however the caller leaves.
 struct JoinOnExit {
-    ChunkQueue& queue;
+    SharedChunks& chunks;
     std::thread& thread;
     ~JoinOnExit() {
-        queue.stop();
-        thread.join();
+        chunks.stop();
+        if (thread.joinable()) {
+            thread.join();
+        }
     }
 };
 
 }  // namespace
 
-std::optional<std::size_t> readChunk(PosixReadFile& file, std::span<std::byte> buffer,
-                                     std::int64_t records, std::size_t recordSize,
-                                     const ChunkPrepare& prepare) {
+std::optional<std::size_t> readChunk(const PosixReadFile& file, std::span<std::byte> buffer,
+                                     std::int64_t first, std::int64_t records,
+                                     std::size_t recordSize, const ChunkPrepare& prepare) {
     const std::size_t total = static_cast<std::size_t>(records) * recordSize;
     const std::size_t piece =
         prepare ? std::max<std::size_t>(1, kPieceBytes / recordSize) * recordSize : total;
+    const std::int64_t offset = first * static_cast<std::int64_t>(recordSize);
     std::size_t kept = 0;  // bytes read, or made of them, at the start of `buffer`
     for (std::size_t done = 0; done < total;) {
         const std::size_t bytes = std::min(piece, total - done);
         // A prepared piece is never longer than what was read, so the next fits after it.
         const std::span<std::byte> read = buffer.subspan(kept, bytes);
-        if (file.readFully(read) != static_cast<std::int64_t>(bytes)) {
+        if (file.readFullyAt(read, offset + static_cast<std::int64_t>(done)) !=
+            static_cast<std::int64_t>(bytes)) {
             return std::nullopt;
         }
         kept += prepare ? prepare(read) : bytes;
@@ -173,29 +192,28 @@ std::thread startThread(std::function<void()> work) {
     return std::thread(std::move(work));
 }
 
-std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                              std::size_t recordSize, const ChunkPrepare& prepare,
-                              const ChunkSink& sink, const ThreadStarter& start) {
-    ChunkQueue queue;
-    const std::size_t bufferBytes = static_cast<std::size_t>(chunkRecords) * recordSize;
-    for (int i = 0; i < kBuffers; ++i) {
-        queue.putFree({std::make_unique_for_overwrite<std::byte[]>(bufferBytes), 0, 0});
-    }
+bool readInChunks(const PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
+                  std::size_t recordSize, const ChunkPrepare& prepare, const ChunkSink& sink,
+                  const ThreadStarter& start) {
+    SharedChunks chunks(file, count, chunkRecords, recordSize, prepare, start ? kBuffers : 1);
     std::thread reader;
-    try {
-        reader = start([&] { readChunks(file, count, chunkRecords, recordSize, prepare, queue); });
-    } catch (const std::system_error&) {
-        return std::nullopt;
+    if (start) {
+        try {
+            reader = start([&chunks] { chunks.readAhead(); });
+        } catch (const std::system_error&) {
+            // The calling thread reads every chunk itself.
+        }
     }
-    if (!reader.joinable()) {
-        return std::nullopt;
+    const JoinOnExit join{chunks, reader};
+    for (std::int64_t index = 0; index < chunks.chunkCount(); ++index) {
+        const Slot* chunk = chunks.awaitRead(index);
+        if (!chunk) {
+            return false;
+        }
+        sink(index * chunkRecords, std::span<const std::byte>(chunk->bytes.get(), chunk->size));
+        chunks.release(index);
     }
-    const JoinOnExit join{queue, reader};
-    while (std::optional<Chunk> chunk = queue.takeFull()) {
-        sink(chunk->first, std::span<const std::byte>(chunk->bytes.get(), chunk->size));
-        queue.putFree(std::move(*chunk));
-    }
-    return queue.whole();
+    return true;
 }
 
 }  // namespace chartview

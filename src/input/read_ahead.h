@@ -26,23 +26,23 @@ using ChunkSink = std::function<void(std::int64_t first, std::span<const std::by
 // are in that core's cache), and returns how many of their first bytes it made (at most all).
 using ChunkPrepare = std::function<std::size_t(std::span<std::byte> bytes)>;
 
-// Reads `records` whole records of `recordSize` bytes from `file` into `buffer`. With
-// `prepare`, they are read and prepared a few hundred KiB at a time, each piece straight after
-// it is read, the prepared pieces end to end. Returns the bytes read or prepared, or nullopt
-// when a read failed or the file ended first.
-std::optional<std::size_t> readChunk(PosixReadFile& file, std::span<std::byte> buffer,
-                                     std::int64_t records, std::size_t recordSize,
-                                     const ChunkPrepare& prepare);
+// Reads `records` whole records of `recordSize` bytes from `file`, the first with index
+// `first`, into `buffer`. With `prepare`, they are read and prepared a few hundred KiB at a
+// time, each piece straight after it is read, the prepared pieces end to end. Returns the bytes
+// read or prepared, or nullopt when a read failed or the file ended first.
+std::optional<std::size_t> readChunk(const PosixReadFile& file, std::span<std::byte> buffer,
+                                     std::int64_t first, std::int64_t records,
+                                     std::size_t recordSize, const ChunkPrepare& prepare);
 
 // Reads records 0 .. count-1 of `file` in chunks of `chunkRecords` records of `recordSize`
-// bytes, reading ahead on a second thread into a few buffers (see readChunk, which that thread
-// runs), while the calling thread hands the chunks to `sink` in file order. The sink always
-// runs on the calling thread.
-// Returns nullopt, having read nothing, when the second thread cannot start; otherwise
-// whether every read gave its whole chunk (false: a read failed or the file ended early, and
-// the sink saw only the chunks before it).
-std::optional<bool> readAhead(PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
-                              std::size_t recordSize, const ChunkPrepare& prepare,
-                              const ChunkSink& sink, const ThreadStarter& start);
+// bytes (see readChunk) and hands them to `sink` on the calling thread, in file order. With
+// `start`, a second thread got from it reads chunks ahead, and the calling thread reads the
+// next chunks itself whenever the one it needs is not yet read, so both share the reading.
+// Where `start` is empty or cannot start a thread, the calling thread reads every chunk.
+// Returns whether every read gave its whole chunk (false: a read failed or the file ended
+// early, and the sink saw only chunks before it).
+bool readInChunks(const PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
+                  std::size_t recordSize, const ChunkPrepare& prepare, const ChunkSink& sink,
+                  const ThreadStarter& start);
 
 }  // namespace chartview

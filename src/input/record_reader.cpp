@@ -11,7 +11,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace chartview {
 
@@ -23,8 +22,7 @@ using namespace record_layout;
 // copy, small enough to stay in cache while the sink decodes it.
 constexpr std::int64_t kChunkRecords = (1 << 20) / kRecordSize;
 
-// From about 4 MiB on, reading the next chunks on a second thread while this one places the
-// records pays for starting it.
+// From about 4 MiB on, sharing the reading with a second thread pays for starting it.
 constexpr std::int64_t kReadAheadRecords = 4 * kChunkRecords;
 
 static_assert(sizeof(off_t) >= sizeof(std::int64_t), "file lengths must be 64-bit");
@@ -70,27 +68,11 @@ bool readRecords(const std::string& path, std::int64_t count, const RecordChunkS
     if (!file) {
         return false;
     }
-    const std::int64_t chunkRecords = std::min(count, kChunkRecords);
-    if (count >= kReadAheadRecords) {
-        if (const auto whole =
-                readAhead(*file, count, chunkRecords, kRecordSize, prepare, sink, start)) {
-            return *whole && file->close();
-        }
-    }
-    auto buffer = std::make_unique_for_overwrite<std::byte[]>(chunkRecords * kRecordSize);
-    const std::span<std::byte> bytes(buffer.get(), chunkRecords * kRecordSize);
-    for (std::int64_t first = 0; first < count;) {
-        const std::int64_t records = std::min(count - first, chunkRecords);
-        // A short read means the file ended before record count-1: it shrank since measured.
-        const std::optional<std::size_t> size =
-            readChunk(*file, bytes, records, kRecordSize, prepare);
-        if (!size) {
-            return false;
-        }
-        sink(first, bytes.first(*size));
-        first += records;
-    }
-    return file->close();
+    // A small file is read on the calling thread alone: a second one would not pay for itself.
+    const ThreadStarter none;
+    return readInChunks(*file, count, std::min(count, kChunkRecords), kRecordSize, prepare, sink,
+                        count >= kReadAheadRecords ? start : none) &&
+           file->close();
 }
 
 }  // namespace chartview

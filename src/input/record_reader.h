@@ -53,10 +53,10 @@ using RecordChunkSink = std::function<void(std::int64_t firstIndex, std::span<co
 // file at once), hands each chunk to `sink` on the calling thread, and closes the file.
 // Returns false when the file cannot be opened, a read fails or ends early (the file shrank),
 // or closing fails; the sink may then have seen some chunks. Never reads past record
-// count-1, even if the file has grown. A large file is read ahead on a second thread got
-// from `start`; where none can be started, everything runs on the calling thread. With
-// `prepare`, each chunk is first rewritten by it, on the thread that read it, and the sink
-// receives the bytes it made instead of whole records.
+// count-1, even if the file has grown. A large file is read by the calling thread together
+// with a second one got from `start`; where none can be started, the calling thread reads it
+// all. With `prepare`, each chunk is first rewritten by it, on the thread that read it, and the
+// sink receives the bytes it made instead of whole records.
 bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink,
                  const ThreadStarter& start = startThread, const ChunkPrepare& prepare = {});
 

@@ -13,7 +13,7 @@ namespace chartview {
 // checking it fits in memory), then reads every record into it. Returns the filled table, or
 // the failure that ends the run: NoInput (no length), DataError (too short or too large),
 // IoError (open, read or close failed; silent). The records are placed on the calling thread;
-// a second thread from `start` may read ahead (see readRecords).
+// a second thread from `start` may share the reading (see readRecords).
 std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
                                                      ChartLib::ChartType chartType,
                                                      const ThreadStarter& start = startThread);

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -320,7 +323,7 @@ TEST(ReadRecords, FailsWhenFileShrinksWhileRead) {
 
 TEST(ReadRecords, ALargeFileReadsTheSameOnOneThreadOrTwo) {
     TempFiles files;
-    const int count = 12'000;  // about 5 MB: read ahead on a second thread
+    const int count = 12'000;  // about 5 MB: read by two threads
     const std::string path =
         files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count), 399));
     int started = 0;
@@ -347,21 +350,17 @@ TEST(ReadRecords, ALargeFileReadsTheSameOnOneThreadOrTwo) {
     }
 }
 
-// A prepare step runs on the thread that read the records, and the sink gets what it made of
+// Which threads prepared chunks, and checks that the sink gets what the prepare step made of
 // each chunk, in file order, however the chunk was read in pieces.
-TEST(ReadRecords, PreparesRecordsWhereTheyWereRead) {
-    TempFiles files;
-    const int count = 12'000;  // read ahead on a second thread
-    const std::string path =
-        files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
-    for (const bool refuse : {false, true}) {
-        SCOPED_TRACE(refuse ? "one thread" : "two threads");
-        std::mutex mutex;
-        std::set<std::thread::id> prepareThreads;
-        // Keeps Value1 of each record alone.
-        const ChunkPrepare prepare = [&](std::span<std::byte> bytes) {
-            const std::lock_guard lock(mutex);
-            prepareThreads.insert(std::this_thread::get_id());
+class PrepareLog {
+public:
+    // Keeps Value1 of each record alone.
+    ChunkPrepare prepare() {
+        return [this](std::span<std::byte> bytes) {
+            {
+                const std::lock_guard lock(mutex_);
+                threads_.insert(std::this_thread::get_id());
+            }
             EXPECT_EQ(bytes.size() % kRecordSize, 0u);
             const std::size_t records = bytes.size() / kRecordSize;
             for (std::size_t k = 0; k < records; ++k) {
@@ -370,31 +369,99 @@ TEST(ReadRecords, PreparesRecordsWhereTheyWereRead) {
             }
             return 8 * records;
         };
-        std::int64_t next = 0;
-        std::size_t chunks = 0;
-        const bool ok = readRecords(
-            path, count,
-            [&](std::int64_t first, std::span<const std::byte> bytes) {
-                ++chunks;
-                EXPECT_EQ(first, next);
-                for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8, ++next) {
-                    double value = 0;
-                    std::memcpy(&value, bytes.data() + at, 8);
-                    ASSERT_EQ(value, static_cast<double>(next));
-                }
-            },
-            refuse ? ThreadStarter(refuseThread) : ThreadStarter(startThread), prepare);
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(next, count);
-        EXPECT_GT(chunks, 1u);
-        ASSERT_EQ(prepareThreads.size(), 1u);
-        EXPECT_EQ(*prepareThreads.begin() == std::this_thread::get_id(), refuse);
     }
+    RecordChunkSink sink() {
+        return [this](std::int64_t first, std::span<const std::byte> bytes) {
+            ++chunks;
+            EXPECT_EQ(first, next);
+            for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8, ++next) {
+                double value = 0;
+                std::memcpy(&value, bytes.data() + at, 8);
+                ASSERT_EQ(value, static_cast<double>(next));
+            }
+        };
+    }
+    std::set<std::thread::id> threads() {
+        const std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+    std::int64_t next = 0;
+    std::size_t chunks = 0;
+
+private:
+    std::mutex mutex_;
+    std::set<std::thread::id> threads_;
+};
+
+// Each thread that reads records prepares them: the calling thread and, where one starts, the
+// second thread, which share the reading.
+TEST(ReadRecords, PreparesRecordsWhereTheyWereRead) {
+    TempFiles files;
+    const int count = 12'000;  // read by two threads
+    const std::string path =
+        files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "one thread" : "two threads");
+        std::set<std::thread::id> readers = {std::this_thread::get_id()};
+        const ThreadStarter noted = [&](std::function<void()> work) {
+            std::thread thread = startThread(std::move(work));
+            readers.insert(thread.get_id());
+            return thread;
+        };
+        PrepareLog log;
+        const bool ok = readRecords(path, count, log.sink(),
+                                    refuse ? ThreadStarter(refuseThread) : noted, log.prepare());
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(log.next, count);
+        EXPECT_GT(log.chunks, 1u);
+        const std::set<std::thread::id> prepared = log.threads();
+        EXPECT_TRUE(std::ranges::includes(readers, prepared));
+        EXPECT_EQ(readers.size(), refuse ? 1u : 2u);
+    }
+}
+
+// The calling thread reads whatever the second thread has not: a second thread that is slow
+// to run never holds the load up.
+TEST(ReadRecords, TheCallerReadsEverythingWhileTheSecondThreadIsLate) {
+    TempFiles files;
+    const int count = 12'000;
+    const std::string path =
+        files.write(u"big.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
+    std::mutex mutex;
+    std::condition_variable handedOn;
+    bool allHandedOn = false;
+    // Runs its work only once every record reached the sink, or after a long wait if the
+    // caller waits for it (then it reads, and the test fails below instead of hanging).
+    const ThreadStarter late = [&](std::function<void()> work) {
+        return std::thread([&, work = std::move(work)] {
+            std::unique_lock lock(mutex);
+            handedOn.wait_for(lock, std::chrono::seconds(30), [&] { return allHandedOn; });
+            lock.unlock();
+            work();
+        });
+    };
+    PrepareLog log;
+    const RecordChunkSink sink = log.sink();
+    const bool ok = readRecords(
+        path, count,
+        [&](std::int64_t first, std::span<const std::byte> bytes) {
+            sink(first, bytes);
+            if (log.next == count) {
+                const std::lock_guard lock(mutex);
+                allHandedOn = true;
+                handedOn.notify_all();
+            }
+        },
+        late, log.prepare());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(log.next, count);
+    EXPECT_EQ(log.threads(), std::set{std::this_thread::get_id()});
 }
 
 TEST(ReadRecords, FailsWhenALargeFileShrinksWhileReadAhead) {
     TempFiles files;
-    const int count = 30'000;  // a dozen chunks, more than are ever read ahead
+    const int count = 30'000;  // a dozen chunks, more than are ever read at once
     const std::string path =
         files.write(u"d.dat"_s, testing::encodeFile(testing::numberedRecords(count)));
     std::size_t chunks = 0;

@@ -20,7 +20,7 @@ using ChartLib::CellKind;
 using ChartLib::ChartType;
 using ChartLib::DataArray;
 
-// Enough records (about 5 MB) that the reader reads ahead on a second thread.
+// Enough records (about 5 MB) that a second thread shares the reading.
 std::vector<testing::TestRecord> manyRecords() {
     std::vector<testing::TestRecord> records = testing::numberedRecords(13'000);
     records[1].label = std::u16string(64, u'語');
@@ -67,7 +67,7 @@ TEST(TableLoaderTest, ARefusedSecondThreadGivesTheSameTable) {
         EXPECT_EQ(bar ? oneThread.text(1, 0) : oneThread.text(0, 1),
                   u" " + std::u16string(64, u'語'));
     }
-    EXPECT_EQ(started, 2);  // the first load of each pair did read ahead
+    EXPECT_EQ(started, 2);  // the first load of each pair started a second thread
 }
 
 }  // namespace
