@@ -21,6 +21,32 @@ constexpr int kBuffers = 8;
 // the core's own cache when it is prepared, whatever the size of the chunk.
 constexpr std::size_t kPieceBytes = 256 * 1024;
 
+// Reads `records` whole records of `recordSize` bytes from `file`, the first with index
+// `first`, into `buffer`. With `prepare`, they are read and prepared a few hundred KiB at a
+// time, each piece straight after it is read, the prepared pieces end to end. Returns the bytes
+// read or prepared, or nullopt when a read failed or the file ended first.
+std::optional<std::size_t> readChunk(const PosixReadFile& file, std::span<std::byte> buffer,
+                                     std::int64_t first, std::int64_t records,
+                                     std::size_t recordSize, const ChunkPrepare& prepare) {
+    const std::size_t total = static_cast<std::size_t>(records) * recordSize;
+    const std::size_t piece =
+        prepare ? std::max<std::size_t>(1, kPieceBytes / recordSize) * recordSize : total;
+    const std::int64_t offset = first * static_cast<std::int64_t>(recordSize);
+    std::size_t kept = 0;  // bytes read, or made of them, at the start of `buffer`
+    for (std::size_t done = 0; done < total;) {
+        const std::size_t bytes = std::min(piece, total - done);
+        // A prepared piece is never longer than what was read, so the next fits after it.
+        const std::span<std::byte> read = buffer.subspan(kept, bytes);
+        if (file.readFullyAt(read, offset + static_cast<std::int64_t>(done)) !=
+            static_cast<std::int64_t>(bytes)) {
+            return std::nullopt;
+        }
+        kept += prepare ? prepare(read) : bytes;
+        done += bytes;
+    }
+    return kept;
+}
+
 // A chunk's place while it is read and until it is handed on.
 struct Slot {
     std::unique_ptr<std::byte[]> bytes;
@@ -165,28 +191,6 @@ struct JoinOnExit {
 };
 
 }  // namespace
-
-std::optional<std::size_t> readChunk(const PosixReadFile& file, std::span<std::byte> buffer,
-                                     std::int64_t first, std::int64_t records,
-                                     std::size_t recordSize, const ChunkPrepare& prepare) {
-    const std::size_t total = static_cast<std::size_t>(records) * recordSize;
-    const std::size_t piece =
-        prepare ? std::max<std::size_t>(1, kPieceBytes / recordSize) * recordSize : total;
-    const std::int64_t offset = first * static_cast<std::int64_t>(recordSize);
-    std::size_t kept = 0;  // bytes read, or made of them, at the start of `buffer`
-    for (std::size_t done = 0; done < total;) {
-        const std::size_t bytes = std::min(piece, total - done);
-        // A prepared piece is never longer than what was read, so the next fits after it.
-        const std::span<std::byte> read = buffer.subspan(kept, bytes);
-        if (file.readFullyAt(read, offset + static_cast<std::int64_t>(done)) !=
-            static_cast<std::int64_t>(bytes)) {
-            return std::nullopt;
-        }
-        kept += prepare ? prepare(read) : bytes;
-        done += bytes;
-    }
-    return kept;
-}
 
 std::thread startThread(std::function<void()> work) {
     return std::thread(std::move(work));

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <thread>
 
@@ -26,18 +25,11 @@ using ChunkSink = std::function<void(std::int64_t first, std::span<const std::by
 // are in that core's cache), and returns how many of their first bytes it made (at most all).
 using ChunkPrepare = std::function<std::size_t(std::span<std::byte> bytes)>;
 
-// Reads `records` whole records of `recordSize` bytes from `file`, the first with index
-// `first`, into `buffer`. With `prepare`, they are read and prepared a few hundred KiB at a
-// time, each piece straight after it is read, the prepared pieces end to end. Returns the bytes
-// read or prepared, or nullopt when a read failed or the file ended first.
-std::optional<std::size_t> readChunk(const PosixReadFile& file, std::span<std::byte> buffer,
-                                     std::int64_t first, std::int64_t records,
-                                     std::size_t recordSize, const ChunkPrepare& prepare);
-
 // Reads records 0 .. count-1 of `file` in chunks of `chunkRecords` records of `recordSize`
-// bytes (see readChunk) and hands them to `sink` on the calling thread, in file order. With
-// `start`, a second thread got from it reads chunks ahead, and the calling thread reads the
-// next chunks itself whenever the one it needs is not yet read, so both share the reading.
+// bytes and hands them to `sink` on the calling thread, in file order. With `prepare`, each
+// chunk is read and prepared a few hundred KiB at a time, and the sink gets the prepared bytes.
+// With `start`, a second thread got from it reads chunks ahead, and the calling thread reads
+// the next chunks itself whenever the one it needs is not yet read, so both share the reading.
 // Where `start` is empty or cannot start a thread, the calling thread reads every chunk.
 // Returns whether every read gave its whole chunk (false: a read failed or the file ended
 // early, and the sink saw only chunks before it).
