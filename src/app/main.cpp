@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "app/display_connection.h"
 #include "app/form1.h"
 #include "app/x11_window.h"
 #include "input/launch_fields.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (const auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
         return chartview::reportFailure(kProgram, *failure);
     }
+    const chartview::DisplayConnectionWatch connectionWatch;
 
     chartview::Form1 form;
     if (const auto failure = form.Load(*fields)) {

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 
 #ifdef CHARTVIEW_X11
 #include <xcb/xcb.h>
@@ -16,11 +18,22 @@ namespace chartview {
 
 namespace {
 
-// Ends the event loop when the X server reports the window gone: Qt itself would go on
-// running with no window at all.
+// Whether Qt still holds `id` as the live native window of `window`. Qt destroys the native
+// window itself when the window is closed, and the server's notice of that may arrive while
+// the event loop still runs (a tooltip keeps it going); only a window Qt still holds was
+// destroyed by someone else.
+bool holdsNativeWindow(const QPointer<QWidget>& window, xcb_window_t id) {
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    return handle != nullptr && handle->handle() != nullptr &&
+           static_cast<xcb_window_t>(window->internalWinId()) == id;
+}
+
+// Ends the event loop when another client destroys the window: Qt itself would go on running
+// with no window at all.
 class DestroyWatch : public QAbstractNativeEventFilter {
 public:
-    DestroyWatch(xcb_window_t window, const char* program) : window_(window), program_(program) {}
+    DestroyWatch(QWidget& window, xcb_window_t id, const char* program)
+        : window_(&window), id_(id), program_(program) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") {
@@ -28,7 +41,8 @@ public:
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
-            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_) {
+            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == id_ &&
+            holdsNativeWindow(window_, id_)) {
             QCoreApplication::exit(
                 reportFailure(program_, {ExitStatus::Software, "window destroyed"}));
         }
@@ -36,7 +50,8 @@ public:
     }
 
 private:
-    xcb_window_t window_;
+    QPointer<QWidget> window_;
+    xcb_window_t id_;
     const char* program_;
 };
 
@@ -52,7 +67,7 @@ void prepareX11Window(QWidget& window, const char* program) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS,
                         XCB_ATOM_STRING, 8, sizeof kInstanceAndClass, kInstanceAndClass);
-    static DestroyWatch watch(id, program);
+    static DestroyWatch watch(window, id, program);
     QCoreApplication::instance()->installNativeEventFilter(&watch);
 }
 

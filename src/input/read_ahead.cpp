@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -206,6 +207,8 @@ bool readInChunks(const PosixReadFile& file, std::int64_t count, std::int64_t ch
             reader = start([&chunks] { chunks.readAhead(); });
         } catch (const std::system_error&) {
             // The calling thread reads every chunk itself.
+        } catch (const std::bad_alloc&) {
+            // Likewise: no memory for the thread's own state.
         }
     }
     const JoinOnExit join{chunks, reader};

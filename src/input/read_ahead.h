@@ -32,7 +32,8 @@ using ChunkPrepare = std::function<std::size_t(std::span<std::byte> bytes)>;
 // the next chunks itself whenever the one it needs is not yet read, so both share the reading.
 // Where `start` is empty or cannot start a thread, the calling thread reads every chunk.
 // Returns whether every read gave its whole chunk (false: a read failed or the file ended
-// early, and the sink saw only chunks before it).
+// early, and the sink saw only chunks before it). Throws std::bad_alloc when its buffers
+// cannot be had.
 bool readInChunks(const PosixReadFile& file, std::int64_t count, std::int64_t chunkRecords,
                   std::size_t recordSize, const ChunkPrepare& prepare, const ChunkSink& sink,
                   const ThreadStarter& start);

@@ -56,7 +56,9 @@ using RecordChunkSink = std::function<void(std::int64_t firstIndex, std::span<co
 // count-1, even if the file has grown. A large file is read by the calling thread together
 // with a second one got from `start`; where none can be started, the calling thread reads it
 // all. With `prepare`, each chunk is first rewritten by it, on the thread that read it, and the
-// sink receives the bytes it made instead of whole records.
+// sink receives the bytes it made instead of whole records. Throws std::bad_alloc when the
+// memory for its buffers cannot be had (the file is then closed, the sink may have seen some
+// chunks).
 bool readRecords(const std::string& path, std::int64_t count, const RecordChunkSink& sink,
                  const ThreadStarter& start = startThread, const ChunkPrepare& prepare = {});
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <mutex>
+#include <utility>
 
 namespace chartview {
 
@@ -20,6 +21,7 @@ struct MessageState {
     QtMessageHandler previous = nullptr;
     bool forwardDiagnostics = false;
     QStringList unreachable;  // each platform plugin that was tried and failed, described
+    std::function<bool()> connectionFailed;
     std::mutex lock;
 };
 
@@ -69,15 +71,10 @@ void notePlatformFailure(const QString& message) {
                                    : describeUnreachable(name));
 }
 
-bool isConnectionLoss(const QString& message) {
-    return message.startsWith(u"The X11 connection broke"_s) ||
-           message.startsWith(u"The Wayland connection"_s);
-}
-
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     MessageState& s = state();
     const std::lock_guard guard(s.lock);
-    if (isConnectionLoss(message)) {
+    if (s.connectionFailed && s.connectionFailed()) {
         endWithLine(u"display connection lost"_s);
     }
     if (type == QtFatalMsg) {
@@ -100,6 +97,12 @@ void takeQtMessages(const char* program) {
     s.forwardDiagnostics = !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES") ||
                            !qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN");
     s.previous = qInstallMessageHandler(handleMessage);
+}
+
+void watchDisplayConnection(std::function<bool()> connectionFailed) {
+    MessageState& s = state();
+    const std::lock_guard guard(s.lock);
+    s.connectionFailed = std::move(connectionFailed);
 }
 
 }  // namespace chartview

@@ -1,20 +1,27 @@
 #include "setup/qt_startup.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <malloc.h>
-#include <pthread.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <future>
+#include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "setup/qt_messages.h"
 
@@ -32,6 +39,8 @@ constexpr std::uint64_t kStartupAddressSpace = std::uint64_t{160} << 20;
 
 // How long the thread pool's threads may take to start on a loaded machine.
 constexpr int kPoolStartLimitMs = 10000;
+// How long the system may take to reap threads that have ended.
+constexpr int kReapLimitMs = 1000;
 
 std::string mebibytes(std::uint64_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";
@@ -58,26 +67,59 @@ LoadFailure threadFailure(int error) {
     return {ExitStatus::Software, std::string("cannot start a thread: ") + std::strerror(error)};
 }
 
-// Qt starts threads of its own (the X11 event reader, the thread pool) and waits for them
-// without noticing when one could not start; find that out before Qt does.
-std::optional<LoadFailure> threadStartFailure() {
-    pthread_t thread{};
-    const int error = pthread_create(
-        &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr);
-    if (error != 0) {
-        return threadFailure(error);
+// Threads Qt starts for a display and then waits on, never noticing when one could not start:
+// the display's event readers (one on X11, two on Wayland) and the accessibility bridge's
+// D-Bus thread.
+constexpr int kDisplayThreads = 3;
+
+// The threads of this process that have not yet been reaped. A thread counts against the
+// user's process limit until then, which is a little after a join returns.
+int livingThreads() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "Threads:") {
+            int count = 0;
+            status >> count;
+            return count;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    pthread_join(thread, nullptr);
-    return std::nullopt;
+    return 0;
+}
+
+// Whether `count` more threads can run at once: starts them all, each held until the last has
+// started or one could not, ends them, and waits until the system has taken them back.
+std::optional<LoadFailure> threadsFailure(int count) {
+    const int before = livingThreads();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::thread> threads;
+    std::optional<LoadFailure> failure;
+    for (int i = 0; i < count && !failure; ++i) {
+        try {
+            threads.emplace_back([released] { released.wait(); });
+        } catch (const std::system_error& error) {
+            failure = threadFailure(error.code().value());
+        }
+    }
+    release.set_value();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const QDeadlineTimer deadline(kReapLimitMs);
+    while (livingThreads() > before && !deadline.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return failure;
 }
 
 // Qt's raster engine and image conversions hand work to the global thread pool and wait for
 // it. Starting all of the pool's threads now and keeping them for the whole run means that
 // work never waits for a thread that can no longer start, as when the process later runs
 // short of address space.
-std::optional<LoadFailure> keepPoolThreads() {
+std::optional<LoadFailure> keepPoolThreads(int count) {
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int count = std::max(1, QThread::idealThreadCount());
     pool->setMaxThreadCount(count);
     pool->setExpiryTimeout(-1);
     // Static: a task that starts only after the limit below still finds them.
@@ -98,14 +140,19 @@ std::optional<LoadFailure> keepPoolThreads() {
     return std::nullopt;
 }
 
-std::optional<LoadFailure> checkBeforeQt() {
+// Every thread the run will wait on must be able to start: the pool's, kept from here on, and
+// those Qt starts for a display. All of them are started at once first, so that a process
+// limit that leaves too few ends the run here, not in a wait for ever.
+std::optional<LoadFailure> checkBeforeQt(QtPlatform platform) {
     if (auto failure = addressSpaceFailure()) {
         return failure;
     }
-    if (auto failure = threadStartFailure()) {
+    const int poolThreads = std::max(1, QThread::idealThreadCount());
+    const int qtThreads = platform == QtPlatform::Display ? kDisplayThreads : 0;
+    if (auto failure = threadsFailure(poolThreads + qtThreads)) {
         return failure;
     }
-    return keepPoolThreads();
+    return keepPoolThreads(poolThreads);
 }
 
 }  // namespace
@@ -113,7 +160,7 @@ std::optional<LoadFailure> checkBeforeQt() {
 std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* program,
                                                                  QtPlatform platform) {
     takeQtMessages(program);
-    if (auto failure = checkBeforeQt()) {
+    if (auto failure = checkBeforeQt(platform)) {
         return std::move(*failure);
     }
     if (platform == QtPlatform::Offscreen) {

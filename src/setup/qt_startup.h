@@ -13,8 +13,9 @@ namespace chartview {
 enum class QtPlatform { Display, Offscreen };
 
 // Starts Qt the one way both programs do, after checking what it needs: an address-space
-// limit at least what start-up takes (else 65), a thread that can start (else 70, as Qt
-// would wait for ever on its own). Qt's messages go through takeQtMessages, so a display
+// limit at least what start-up takes (else 65), and room for every thread the run waits on,
+// those Qt starts for `platform` included (else 70, as Qt would wait for ever on a thread of
+// its own that could not start). Qt's messages go through takeQtMessages, so a display
 // that cannot be reached ends the process inside this call with 70 and one line. Qt sees no
 // arguments and an empty program name: an empty window caption stays empty.
 std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* program,

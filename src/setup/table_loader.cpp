@@ -58,7 +58,11 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
     }
     const std::int64_t fileLength = std::get<std::int64_t>(length);
     auto sized = sizeTable(chartType, path, fileLength);
-    if (auto* table = std::get_if<ChartTable>(&sized)) {
+    auto* table = std::get_if<ChartTable>(&sized);
+    if (table == nullptr) {
+        return sized;
+    }
+    try {
         // Any failure while the file is open (open, read, short read, close) ends the run with
         // an I/O status and no message.
         const bool read = readRecords(
@@ -70,6 +74,10 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
         if (!read) {
             return LoadFailure{ExitStatus::IoError, {}};
         }
+    } catch (const std::bad_alloc&) {
+        // The reading's own buffers, taken once the table has its memory.
+        return failure(ExitStatus::DataError, path,
+                       "too large for memory (ran out while reading it)");
     }
     return sized;
 }

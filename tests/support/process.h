@@ -16,8 +16,13 @@ struct ProcessResult {
     QByteArray err;
 };
 
+// How many times longer a process may take in this build than in an optimised one: 3 under
+// the sanitizers, 2 in a Debug build, else 1.
+int timeoutScale();
+
 // Runs `program` with `arguments` (each passed as one argument, no shell) in `environment`,
-// with stdin closed, and waits at most `timeoutMs`.
+// with stdin closed, and waits at most `timeoutMs` times timeoutScale(). A process still
+// running then is killed, and a line on stderr says which and after how long.
 ProcessResult runProcess(
     const QString& program, const QStringList& arguments,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),

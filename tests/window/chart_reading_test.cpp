@@ -109,6 +109,36 @@ TEST_F(ChartReadingTest, APointerOnABarShowsATooltipAndKeysMoveTheFocus) {
     ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(*viewer_, window));
 }
 
+// Qt tears down the window of its own when it closes, while a tooltip keeps its event loop
+// going: none of that is another client destroying the window.
+TEST_F(ChartReadingTest, EveryCloseWithATooltipOrAReadoutShowingEndsWithZero) {
+    for (const bool toolTip : {true, false}) {
+        for (const QString& close : {u"ctrl+w"_s, u"ctrl+q"_s, u"window manager"_s}) {
+            SCOPED_TRACE((toolTip ? "tooltip, " : "focus readout, ") + close.toStdString());
+            ASSERT_NO_FATAL_FAILURE(showBars(6));
+            ASSERT_TRUE(x_->focus(window_));
+            if (toolTip) {
+                ASSERT_NO_FATAL_FAILURE(movePointer(window_, QPoint(2, 2)));
+                ASSERT_NO_FATAL_FAILURE(movePointer(window_, bar_));
+                ASSERT_TRUE(pollUntil([&] { return !x_->viewableOverrideRedirects().empty(); },
+                                      kToolTipLimit))
+                    << "no tooltip showed";
+            } else {
+                ASSERT_NO_FATAL_FAILURE(pressKeys(window_, u"Right"_s));
+                ASSERT_TRUE(pollUntil([&] { return x_->grab(window_) != first_; }, kSettleLimit))
+                    << "no focus readout showed";
+            }
+            if (close == u"window manager"_s) {
+                ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(*viewer_, window_));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(pressKeys(window_, close));
+                ASSERT_NO_FATAL_FAILURE(expectEndsQuietly(*viewer_));
+            }
+            viewer_.reset();
+        }
+    }
+}
+
 TEST_F(ChartReadingTest, AWheelTurnOverThePlotZoomsAndADoubleClickRestoresThePicture) {
     ASSERT_NO_FATAL_FAILURE(showBars(400));
     const xcb_window_t window = window_;

@@ -15,14 +15,19 @@ constexpr int kStopLimitMs = 5000;
 constexpr int kPollStepMs = 10;
 }  // namespace
 
-ViewerProcess::ViewerProcess(const QString& argumentText, const QProcessEnvironment& platform) {
+ViewerProcess::ViewerProcess(const QString& argumentText, const QProcessEnvironment& platform,
+                             const QStringList& launcher, const QString& program) {
     process_.setProcessEnvironment(platform);
     process_.setWorkingDirectory(workingFolder_.path());
     process_.setStandardInputFile(QProcess::nullDevice());
     // waitForReadyRead() then wakes up for stderr, not for stdout.
     process_.setReadChannel(QProcess::StandardError);
     endWithTestBinary(process_);
-    process_.start(builtProgram(u"chartview"_s), {argumentText});
+    if (launcher.isEmpty()) {
+        process_.start(program, {argumentText});
+    } else {
+        process_.start(launcher.front(), launcher.mid(1) + QStringList{program, argumentText});
+    }
     started_ = workingFolder_.isValid() && process_.waitForStarted(kStartLimitMs);
 }
 

@@ -18,8 +18,11 @@ namespace chartview::testing {
 class ViewerProcess {
 public:
     // Starts `chartview argumentText` in `platform`, the whole environment that picks its
-    // display server (see viewer_platform.h).
-    ViewerProcess(const QString& argumentText, const QProcessEnvironment& platform);
+    // display server (see viewer_platform.h). With `launcher` (a program and its arguments,
+    // such as prlimit's), that runs `program` with the argument text instead.
+    ViewerProcess(const QString& argumentText, const QProcessEnvironment& platform,
+                  const QStringList& launcher = {},
+                  const QString& program = builtProgram(QStringLiteral("chartview")));
     ~ViewerProcess();
 
     ViewerProcess(const ViewerProcess&) = delete;

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "support/process.h"
 #include "window/viewer_process.h"
 #include "window/x_display.h"
 #include "window/xvfb_server.h"
@@ -19,9 +20,10 @@
 namespace chartview::testing {
 
 // Generous bounds for a loaded CI machine; each is met in well under a second normally.
-inline constexpr int kWindowLimitMs = 20000;
-inline constexpr int kExitLimitMs = 10000;
-inline constexpr std::chrono::milliseconds kSettleLimit = std::chrono::seconds(5);
+// Longer in a Debug build.
+inline const int kWindowLimitMs = 20000 * timeoutScale();
+inline const int kExitLimitMs = 10000 * timeoutScale();
+inline const std::chrono::milliseconds kSettleLimit = std::chrono::seconds(5) * timeoutScale();
 inline constexpr std::chrono::milliseconds kPollStep{10};
 inline const QSize kStoredClientSize(779, 530);
 

@@ -4,6 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace ChartLib {
@@ -12,9 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
 // The family fontconfig matches to "sans-serif" for the Japanese language; "" when none.
 QString fontconfigJapaneseSans() {
-    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja")),
                          FcPatternDestroy);
     if (!wanted || !FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern)) {
@@ -34,14 +36,29 @@ bool hasJapanese(const QString& family) {
     return QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
 }
 
+// The name under which Qt lists the installed family that fontconfig knows as `family` in
+// some language; empty when none is installed. Qt lists each family under one name, in the
+// locale's language where the face has one ("IPA Pゴシック" under Japanese).
+QString nameQtLists(const QString& family, const QStringList& installed) {
+    for (const QString& name : QStringList{family} + fontconfigFamilyNames(family)) {
+        const auto listed = std::find_if(installed.begin(), installed.end(), [&](const QString& n) {
+            return n.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (listed != installed.end()) {
+            return *listed;
+        }
+    }
+    return QString();
+}
+
 QString findChartFamily() {
     const QStringList installed = QFontDatabase::families();
     for (const QString& face : japaneseGothicFaces()) {
-        if (installed.contains(face, Qt::CaseInsensitive)) {
-            return face;
+        if (QString listed = nameQtLists(face, installed); !listed.isEmpty()) {
+            return listed;
         }
     }
-    const QString sans = fontconfigJapaneseSans();
+    const QString sans = nameQtLists(fontconfigJapaneseSans(), installed);
     if (!sans.isEmpty() && hasJapanese(sans)) {
         return sans;
     }
@@ -53,6 +70,31 @@ QString findChartFamily() {
 }
 
 }  // namespace
+
+QStringList fontconfigFamilyNames(const QString& family) {
+    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
+    if (!wanted || family.isEmpty() ||
+        !FcPatternAddString(wanted.get(), FC_FAMILY,
+                            reinterpret_cast<const FcChar8*>(family.toUtf8().constData()))) {
+        return {};
+    }
+    using ObjectSet = std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)>;
+    using FontSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+    const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
+    const FontSet fonts(FcFontList(nullptr, wanted.get(), objects.get()), FcFontSetDestroy);
+    QStringList names;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* name = nullptr;
+        for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch;
+             ++k) {
+            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(name));
+            if (!names.contains(text)) {
+                names.append(text);
+            }
+        }
+    }
+    return names;
+}
 
 QStringList japaneseGothicFaces() {
     return {u"IPAPGothic"_s,           u"IPAGothic"_s,

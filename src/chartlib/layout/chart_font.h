@@ -10,9 +10,15 @@ namespace ChartLib {
 // proportional and fixed ones.
 QStringList japaneseGothicFaces();
 
+// Every name fontconfig knows for the installed family called `family` in any of its
+// languages ("IPAPGothic" and "IPA Pゴシック"), each once; empty when none is installed.
+QStringList fontconfigFamilyNames(const QString& family);
+
 // The face of every chart text: the first of japaneseGothicFaces() that is installed, else
 // fontconfig's sans serif for Japanese (a face that has Japanese, when one is installed).
-// Latin and Japanese come from that one face. Looked up once per process.
+// Latin and Japanese come from that one face. A face is found by any of its names, so every
+// locale gets the same face; the name returned is the one Qt lists it under in this locale.
+// Looked up once per process.
 QString chartFontFamily();
 
 // The one font of every chart text: chartFontFamily() at 9 pt, given as a pixel size at 96 px

@@ -1,0 +1,60 @@
+#include "unit/setup/failing_allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace chartview::testing {
+
+namespace {
+
+std::atomic<bool> armed{false};
+std::atomic<std::size_t> largeBytes{0};
+std::atomic<int> untilFailure{0};  // large allocations left before the one that fails
+std::atomic<bool> failed{false};
+
+bool shouldFail(std::size_t size) {
+    if (!armed.load(std::memory_order_relaxed) || size < largeBytes.load()) {
+        return false;
+    }
+    if (untilFailure.fetch_sub(1) != 1) {
+        return false;
+    }
+    failed = true;
+    return true;
+}
+
+}  // namespace
+
+void failLargeAllocation(int n, std::size_t minBytes) {
+    largeBytes = minBytes;
+    untilFailure = n;
+    failed = false;
+    armed = true;
+}
+
+bool stopFailingAllocations() {
+    armed = false;
+    return failed;
+}
+
+}  // namespace chartview::testing
+
+// Every other form of operator new (arrays, nothrow) calls this one.
+void* operator new(std::size_t size) {
+    if (chartview::testing::shouldFail(size)) {
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

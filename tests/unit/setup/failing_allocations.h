@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace chartview::testing {
+
+// Replaces the global operator new of the test program that links it, so that a test can make
+// one allocation fail as it would when memory runs out. Cannot be combined with the
+// sanitizers, which replace operator new themselves.
+
+// From now on counts the allocations of at least `minBytes`, on any thread, and makes the
+// `n`-th of them (from 1) throw std::bad_alloc.
+void failLargeAllocation(int n, std::size_t minBytes);
+// Stops failing and counting; returns whether the failing allocation was reached.
+bool stopFailingAllocations();
+
+}  // namespace chartview::testing
