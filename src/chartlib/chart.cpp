@@ -17,7 +17,7 @@
 
 namespace ChartLib {
 
-Chart::Chart(QWidget* parent) : QWidget(parent), font_(chartFont()) {
+Chart::Chart(QWidget* parent) : QWidget(parent), font_(chartFont()), toolTip_(font_) {
     // The chart paints every pixel of its rectangle itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -167,7 +167,9 @@ OverlayGeometry Chart::overlay() const {
     }
     const ChartTarget focus = focusTarget();
     if (!focus.isNone()) {
-        addFocusOverlay(overlay, chartGeometry(), valuesToDraw().pie, focus, readoutOf(focus),
+        // One box at a time: the pointer's tooltip stands in for the readout while it shows.
+        const QString readout = toolTip_.isVisible() ? QString() : readoutOf(focus);
+        addFocusOverlay(overlay, chartGeometry(), valuesToDraw().pie, focus, readout,
                         FontTextMetrics(font_));
     }
     return overlay;

@@ -11,6 +11,7 @@ class QWheelEvent;
 #include <cstdint>
 #include <optional>
 
+#include "chartlib/chart_tooltip.h"
 #include "chartlib/interact/chart_summary.h"
 #include "chartlib/interact/chart_target.h"
 #include "chartlib/interact/focus_overlay.h"
@@ -89,8 +90,12 @@ public:
     bool hasVisibleFocus() const { return focusIndex_ >= 0; }
     QString focusReadout() const { return readoutOf(focusTarget()); }
     QRectF focusArea() const { return focusTarget().area; }
-    // What is drawn over the frame for the pointer and keys; empty until the user acts.
+    // What is drawn over the frame for the pointer and keys; empty until the user acts. While
+    // the pointer's tooltip shows, it stands in for the focus readout.
     OverlayGeometry overlay() const;
+    // The tooltip's text while it shows, else empty; and where it stands, in screen coordinates.
+    QString shownToolTip() const { return toolTip_.text(); }
+    QRect toolTipGeometry() const { return toolTip_.geometry(); }
 
     // For the accessible interface (see chart_accessible.h).
     QString accessibleChartName() const;
@@ -108,6 +113,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // A drag across the plot, from where the left button went down.
@@ -135,7 +141,10 @@ private:
     std::int64_t focusCount() const;
     void setFocusIndex(std::int64_t index);
     void setLegendHover(int series);
-    void showToolTipAt(QPoint position, QPoint globalPosition);
+    // Shows the readout of what lies under `position` in the tooltip, beside it; hides the
+    // tooltip where nothing does.
+    void showToolTipAt(QPoint position);
+    void hideToolTip();
     // Scrolls a legend that cannot list every entry by `entries` (negative: back); false, and
     // nothing done, for a legend that lists them all.
     bool scrollLegend(int entries);
@@ -168,6 +177,7 @@ private:
     int legendHover_ = -1;          // series whose legend entry the pointer rests on
     int legendFirst_ = 0;           // first legend entry listed: 0 until the user scrolls
     ChartTarget toolTipTarget_;
+    ChartToolTip toolTip_;
     unsigned focusItemId_ = 0;
 };
 

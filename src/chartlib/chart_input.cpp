@@ -5,12 +5,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 #include "chartlib/chart.h"
+#include "chartlib/interact/focus_overlay.h"
+#include "chartlib/interact/overlay_place.h"
 #include "chartlib/interact/view_gestures.h"
 
 namespace ChartLib {
@@ -44,7 +45,7 @@ void Chart::navigateTo(ViewRange view) {
     view_ = next;
     viewPositionShown_ = !whole;
     // A tooltip or a focus readout told of the frame before.
-    QToolTip::hideText();
+    hideToolTip();
     update();
 }
 
@@ -91,6 +92,8 @@ bool Chart::moveViewByKey(const QKeyEvent& event) {
 }
 
 void Chart::keyPressEvent(QKeyEvent* event) {
+    // As Qt's own tooltips do: a key tells of the focus, whose readout comes back.
+    hideToolTip();
     if (zooms() && moveViewByKey(*event)) {
         return;
     }
@@ -139,13 +142,27 @@ void Chart::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void Chart::showToolTipAt(QPoint position, QPoint globalPosition) {
+void Chart::showToolTipAt(QPoint position) {
     toolTipTarget_ = targetAt(position);
     const QString text = readoutOf(toolTipTarget_);
     if (text.isEmpty()) {
-        QToolTip::hideText();
-    } else {
-        QToolTip::showText(globalPosition, text, this);
+        hideToolTip();
+        return;
+    }
+    const QRectF anchor = readoutAnchor(chartGeometry(), valuesToDraw().pie, toolTipTarget_);
+    const QRectF place =
+        placeBeside(QSizeF(toolTip_.sizeFor(text)), anchor, chartGeometry(), QRectF(rect()));
+    const bool wasVisible = toolTip_.isVisible();
+    toolTip_.show(text, mapToGlobal(place.topLeft().toPoint()));
+    if (!wasVisible) {
+        update();  // the focus readout gives way
+    }
+}
+
+void Chart::hideToolTip() {
+    if (toolTip_.isVisible()) {
+        toolTip_.hide();
+        update();  // the focus readout comes back
     }
 }
 
@@ -164,8 +181,7 @@ bool Chart::pinch(const QNativeGestureEvent& gesture) {
 
 bool Chart::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        showToolTipAt(help->pos(), help->globalPos());
+        showToolTipAt(static_cast<QHelpEvent*>(event)->pos());
         return true;
     }
     if (event->type() == QEvent::NativeGesture &&
@@ -176,6 +192,7 @@ bool Chart::event(QEvent* event) {
 }
 
 void Chart::mousePressEvent(QMouseEvent* event) {
+    hideToolTip();
     const QRectF& plot = chartGeometry().bar.plot;
     if (event->button() == Qt::LeftButton && zooms() && plot.contains(event->position())) {
         drag_ = Drag{event->position().x(), shownRange(), plot.width()};
@@ -209,8 +226,8 @@ void Chart::mouseMoveEvent(QMouseEvent* event) {
     const ChartTarget target = targetAt(event->position());
     setLegendHover(target.kind == TargetKind::LegendEntry ? static_cast<int>(target.first) : -1);
     // A tooltip follows the pointer from one bar or slice to the next, and goes off them.
-    if (QToolTip::isVisible() && !(target == toolTipTarget_)) {
-        showToolTipAt(event->position().toPoint(), event->globalPosition().toPoint());
+    if (toolTip_.isVisible() && !(target == toolTipTarget_)) {
+        showToolTipAt(event->position().toPoint());
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -255,6 +272,7 @@ bool Chart::wheelView(const QWheelEvent& event) {
 }
 
 void Chart::wheelEvent(QWheelEvent* event) {
+    hideToolTip();
     const ChartGeometry& geometry = chartGeometry();
     if ((geometry.legend.frame.contains(event->position()) &&
          scrollLegend(-event->angleDelta().y() / kEighthsPerLegendEntry)) ||
@@ -267,7 +285,13 @@ void Chart::wheelEvent(QWheelEvent* event) {
 
 void Chart::leaveEvent(QEvent* event) {
     setLegendHover(-1);
+    hideToolTip();
     QWidget::leaveEvent(event);
+}
+
+void Chart::hideEvent(QHideEvent* event) {
+    hideToolTip();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace ChartLib

@@ -92,6 +92,20 @@ TEST_F(ChartReadingTest, APointerOnABarShowsATooltipAndKeysMoveTheFocus) {
     ASSERT_NO_FATAL_FAILURE(movePointer(window, bar_));
     EXPECT_TRUE(pollUntil([&] { return !x_->viewableOverrideRedirects().empty(); }, kToolTipLimit))
         << "no tooltip window appeared over the bar";
+    // Beside the bar, inside the window, over none of the first picture's red bars.
+    if (!x_->viewableOverrideRedirects().empty()) {
+        const QRect shown = x_->rootGeometry(window);
+        const QRect tip =
+            x_->rootGeometry(x_->viewableOverrideRedirects().front()).translated(-shown.topLeft());
+        EXPECT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(tip));
+        EXPECT_FALSE(tip.contains(bar_));
+        for (int y = tip.top(); y <= tip.bottom(); ++y) {
+            for (int x = tip.left(); x <= tip.right(); ++x) {
+                ASSERT_NE(first.pixel(x, y) & RGB_MASK, qRgb(255, 0, 0) & RGB_MASK)
+                    << "the tooltip covers a bar at " << x << "," << y;
+            }
+        }
+    }
     ASSERT_NO_FATAL_FAILURE(movePointer(window, QPoint(2, 2)));
     EXPECT_TRUE(pollUntil([&] { return x_->viewableOverrideRedirects().empty(); }, kSettleLimit))
         << "the tooltip stayed after the pointer left the bar";

@@ -45,6 +45,8 @@ public:
     bool listsProtocol(xcb_window_t window, const char* protocol);
     // The window's size; an empty size when the window is gone.
     QSize size(xcb_window_t window);
+    // Where the window stands on the root, with its size; empty when the window is gone.
+    QRect rootGeometry(xcb_window_t window);
 
     // Moves and resizes the window as a window manager would; returns at once.
     void moveResize(xcb_window_t window, const QRect& geometry);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chartlib/interact/hit_test.h"
+#include "chartlib/interact/overlay_place.h"
 #include "chartlib/layout/pie_slices.h"
 #include "chartlib/layout/pie_values.h"
 #include "chartlib/layout/text_fit.h"
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kReadoutPadding = 4;
-constexpr double kReadoutGap = 6;
 
 void outlineSlice(OverlayGeometry& overlay, const PieGeometry& pie, int index) {
     overlay.pieCenter = pie.center;
@@ -25,8 +25,10 @@ void outlineSlice(OverlayGeometry& overlay, const PieGeometry& pie, int index) {
     overlay.outlinedSlices.push_back(pie.slices[static_cast<std::size_t>(index)]);
 }
 
-// Where the readout of a target points to: the bars of a category, the rim of a slice.
-QRectF anchorOf(const ChartGeometry& geometry, const PieValues& values, const ChartTarget& focus) {
+}  // namespace
+
+QRectF readoutAnchor(const ChartGeometry& geometry, const PieValues& values,
+                     const ChartTarget& focus) {
     if (focus.kind != TargetKind::Slice) {
         return focus.area;
     }
@@ -41,8 +43,11 @@ QRectF anchorOf(const ChartGeometry& geometry, const PieValues& values, const Ch
     return QRectF(rim, QSizeF(1, 1));
 }
 
-void addReadout(OverlayGeometry& overlay, const QRectF& anchor, const QString& readout,
-                const QRectF& bounds, const TextMetrics& metrics) {
+namespace {
+
+void addReadout(OverlayGeometry& overlay, const ChartGeometry& geometry, const QRectF& anchor,
+                const QString& readout, const TextMetrics& metrics) {
+    const QRectF& bounds = geometry.backdrop;
     const QStringList lines = readout.split(u'\n');
     const double maxText = std::max(0.0, bounds.width() - 2 * kReadoutPadding);
     double widest = 0;
@@ -52,7 +57,7 @@ void addReadout(OverlayGeometry& overlay, const QRectF& anchor, const QString& r
     const double lineHeight = metrics.lineHeight();
     const QSizeF size(std::ceil(std::min(widest, maxText)) + 2 * kReadoutPadding,
                       static_cast<double>(lines.size()) * lineHeight + 2 * kReadoutPadding);
-    overlay.readoutFrame = placeReadout(anchor, size, bounds);
+    overlay.readoutFrame = placeBeside(size, anchor, geometry, bounds);
     const double left = overlay.readoutFrame.left() + kReadoutPadding;
     const double textWidth = overlay.readoutFrame.width() - 2 * kReadoutPadding;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -65,19 +70,6 @@ void addReadout(OverlayGeometry& overlay, const QRectF& anchor, const QString& r
 }
 
 }  // namespace
-
-QRectF placeReadout(const QRectF& anchor, QSizeF size, const QRectF& bounds) {
-    double left = anchor.right() + kReadoutGap;
-    if (left + size.width() > bounds.right()) {
-        left = anchor.left() - kReadoutGap - size.width();
-    }
-    if (left < bounds.left()) {
-        left = std::max(bounds.left(), bounds.right() - size.width());
-    }
-    const double top = std::clamp(anchor.center().y() - size.height() / 2, bounds.top(),
-                                  std::max(bounds.top(), bounds.bottom() - size.height()));
-    return QRectF(QPointF(std::round(left), std::round(top)), size);
-}
 
 void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
                      const PieValues& values, const ChartTarget& focus, const QString& readout,
@@ -93,12 +85,7 @@ void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
         return;
     }
     if (!readout.isEmpty()) {
-        // The legend names the series the readout speaks of: keep it in sight.
-        QRectF bounds = geometry.backdrop;
-        if (!geometry.legend.frame.isEmpty()) {
-            bounds.setRight(std::min(bounds.right(), geometry.legend.frame.left() - 1));
-        }
-        addReadout(overlay, anchorOf(geometry, values, focus), readout, bounds, metrics);
+        addReadout(overlay, geometry, readoutAnchor(geometry, values, focus), readout, metrics);
     }
 }
 

@@ -34,11 +34,16 @@ struct OverlayGeometry {
 };
 
 // Outlines the focused category or slice of `geometry` and places `readout` (lines split at
-// '\n') in a box beside it, inside the backdrop and left of the legend. Nothing for a target of
+// '\n') in a box beside it (see placeBeside), inside the backdrop. Nothing for a target of
 // another kind.
 void addFocusOverlay(OverlayGeometry& overlay, const ChartGeometry& geometry,
                      const PieValues& values, const ChartTarget& focus, const QString& readout,
                      const TextMetrics& metrics);
+
+// What a readout or tooltip of `target` stands beside: the area of a category, bar or legend
+// entry, a point on the rim of a slice.
+QRectF readoutAnchor(const ChartGeometry& geometry, const PieValues& values,
+                     const ChartTarget& target);
 
 // Outlines every bar of `series`, or its slice.
 void addSeriesOutline(OverlayGeometry& overlay, const ChartGeometry& geometry,
@@ -49,9 +54,5 @@ void addSeriesOutline(OverlayGeometry& overlay, const ChartGeometry& geometry,
 // no text of the frame. Nothing while every category is in view.
 void addViewPosition(OverlayGeometry& overlay, const BarGeometry& bars, std::int64_t total,
                      const TextMetrics& metrics);
-
-// The box for `lines` beside `anchor`: right of it where it fits, else left, else at the
-// right edge; vertically centred on it; always inside `bounds` as far as its size allows.
-QRectF placeReadout(const QRectF& anchor, QSizeF size, const QRectF& bounds);
 
 }  // namespace ChartLib

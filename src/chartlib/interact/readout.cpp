@@ -21,12 +21,23 @@ namespace {
 // A dense column lists at most this many series, then counts the rest.
 constexpr int kMaxListedSeries = 12;
 
+// A label as a readout line names it: flush, without the blanks that pad it on the left
+// (a record's label cell starts with one).
+QString readoutName(QStringView label) {
+    const QString text = displayText(label);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ') {
+        ++first;
+    }
+    return text.mid(first);
+}
+
 QString rowName(const ChartModel& model, std::int64_t row) {
-    return displayText(model.rowLabel(static_cast<int>(row)));
+    return readoutName(model.rowLabel(static_cast<int>(row)));
 }
 
 QString seriesName(const ChartModel& model, std::int64_t series) {
-    return displayText(model.seriesLabel(static_cast<int>(series)));
+    return readoutName(model.seriesLabel(static_cast<int>(series)));
 }
 
 NumberFormat axisFormat(const ChartModel& model) {
@@ -144,7 +155,7 @@ QString readoutText(const ChartTarget& target, const ChartModel& model, const Ch
         case TargetKind::Sliver:
             return joined(sliverLines(model, values.pie, target.first, target.last));
         case TargetKind::CutText:
-            return target.text;
+            return readoutName(target.text);
         case TargetKind::LegendEntry:
             return seriesName(model, target.first);
     }

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -130,10 +129,41 @@ TEST(ChartPointer, AToolTipTellsTheReadoutAndNothingElsewhere) {
     const QPoint bar = barCentre(*chart, 2, 1).toPoint();
     QHelpEvent onBar(QEvent::ToolTip, bar, chart->mapToGlobal(bar));
     QCoreApplication::sendEvent(chart.get(), &onBar);
-    EXPECT_EQ(QToolTip::text(), u"Q3\n2025: 50\n2024: 60"_s);
+    EXPECT_EQ(chart->shownToolTip(), u"Q3\n2025: 50\n2024: 60"_s);
     QHelpEvent offBars(QEvent::ToolTip, QPoint(2, 2), chart->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(chart.get(), &offBars);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(chart->shownToolTip(), QString());
+}
+
+// The pointer's tooltip and the focus readout: one box at a time, each beside what it tells
+// of, inside the chart, in the chart's face, the label flush without its leading blank.
+TEST(ChartPointer, TheToolTipStandsBesideItsBarAndInPlaceOfTheReadout) {
+    // Labels as the viewer's records give them, each after a blank.
+    const auto chart = makeChart(
+        {u"2025"_s, u"2024"_s},
+        {{u" Q1"_s, {10, 20}}, {u" Q2"_s, {30, 40}}, {u" Q3"_s, {50, 60}}, {u" Q4"_s, {70, 80}}});
+    chart->show();
+    QTest::keyClick(chart.get(), Qt::Key_Home);
+    ASSERT_FALSE(chart->overlay().readoutFrame.isEmpty());
+
+    const QPoint bar = barCentre(*chart, 3, 0).toPoint();
+    QHelpEvent onBar(QEvent::ToolTip, bar, chart->mapToGlobal(bar));
+    QCoreApplication::sendEvent(chart.get(), &onBar);
+    EXPECT_EQ(chart->shownToolTip(), u"Q4\n2025: 70\n2024: 80"_s);
+    EXPECT_TRUE(chart->overlay().readoutFrame.isEmpty()) << "two boxes at once";
+    const QRect tip(chart->mapFromGlobal(chart->toolTipGeometry().topLeft()),
+                    chart->toolTipGeometry().size());
+    EXPECT_TRUE(chart->rect().contains(tip));
+    for (const FilledRect& drawn : chart->chartGeometry().bar.bars) {
+        EXPECT_FALSE(drawn.rect.intersects(QRectF(tip))) << "over a bar";
+    }
+    EXPECT_FALSE(chart->chartGeometry().legend.frame.intersects(QRectF(tip)));
+
+    QTest::mouseMove(chart.get(), QPoint(2, 2));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(chart.get(), &leave);
+    EXPECT_EQ(chart->shownToolTip(), QString());
+    EXPECT_FALSE(chart->overlay().readoutFrame.isEmpty()) << "the readout came back";
 }
 
 }  // namespace
