@@ -232,8 +232,8 @@ TEST(DataProcess, HelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(
         "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"));
-    for (const char* topic :
-         {"--no-header", "Month,Sales,Cost", "\\uXXXX", "0x and exactly 16 hex digits", "FIFO"}) {
+    for (const char* topic : {"--no-header", "Month,Sales,Cost", "n/a, na, null, none", "\\uXXXX",
+                              "0x and exactly 16 hex digits", "FIFO"}) {
         EXPECT_TRUE(help.out.contains(topic)) << topic;
     }
     const ProcessResult version = runData({u"--version"_s});
