@@ -1,5 +1,6 @@
 #include "data/dump_command.h"
 #include "data/pack_command.h"
+#include "shared_io/output_file.h"
 
 #include <cstdio>
 #include <string>
@@ -13,8 +14,8 @@ using chartview::data::DataExit;
 using chartview::data::HeaderRule;
 
 constexpr const char* kUsageLine =
-    "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"
-    "       chartview-data dump [--no-header] IN.dat | -\n"
+    "usage: chartview-data pack [--header | --no-header] IN.csv|- OUT.dat|-\n"
+    "       chartview-data dump [--no-header] IN.dat|-\n"
     "       chartview-data --help | --version\n";
 
 constexpr const char* kHelp =
@@ -22,8 +23,10 @@ constexpr const char* kHelp =
     "Converts between CSV and chartview's data files of 400-byte records.\n"
     "\n"
     "  pack IN.csv OUT.dat  write one record per CSV row to OUT.dat\n"
-    "  dump IN.dat          print the CSV of every whole record of IN.dat (-: standard input,\n"
-    "                       read to its end), after the header row label,value1,value2\n"
+    "  dump IN.dat          print the CSV of every whole record of IN.dat, after the header\n"
+    "                       row label,value1,value2\n"
+    "  -                    as IN.csv or IN.dat: standard input, read to its end; as OUT.dat:\n"
+    "                       standard output. A file named - is ./-\n"
     "\n"
     "  --header             pack: the first row is a header; always skip it\n"
     "  --no-header          pack: the first row is data; dump: write no header row\n"
@@ -54,7 +57,8 @@ constexpr const char* kHelp =
     "link's target is replaced). A device or FIFO is written directly, as rows are read.\n"
     "dump refuses a FIFO or device: use - and a redirection.\n"
     "Exit status: 0 done, 64 usage, 65 bad CSV row (IN.csv:LINE: why), 66 input cannot\n"
-    "be read, 73 output cannot be created, 74 output cannot be written.\n";
+    "be read, 73 output cannot be created, 74 output cannot be written, 141 (quietly) the\n"
+    "reader of the output, a pipe or FIFO, went away.\n";
 
 int finish(const CommandOutcome& outcome) {
     if (!outcome.message.empty()) {
@@ -126,6 +130,7 @@ int runDump(const CommandWords& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::io::reportClosedPipesAsErrors();
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (argc == 2 && command == "--help") {
         std::printf("%s%s", kUsageLine, kHelp);
