@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "app/accessible_application.h"
 #include "app/display_connection.h"
 #include "app/form1.h"
 #include "app/x11_window.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return static_cast<int>(chartview::ExitStatus::Usage);
     }
 
+    chartview::nameApplicationForScreenReaders(QString::fromLatin1(kProgram));
     auto started = chartview::startQt(kProgram, chartview::QtPlatform::Display);
     if (const auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
         return chartview::reportFailure(kProgram, *failure);

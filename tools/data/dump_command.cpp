@@ -106,12 +106,13 @@ CommandOutcome outcomeOf(const std::string& name, const DumpLog& log, std::FILE*
     if (!log.readOk) {
         return readFailure(name, log);
     }
-    if (!log.writeFailed && (std::fflush(out) != 0 || std::ferror(out))) {
-        return {DataExit::IoError, std::string("cannot write the output: ") + std::strerror(errno)};
-    }
-    if (log.writeFailed) {
-        return {DataExit::IoError,
-                std::string("cannot write the output: ") + std::strerror(log.writeErrno)};
+    const bool flushFailed = !log.writeFailed && (std::fflush(out) != 0 || std::ferror(out));
+    if (log.writeFailed || flushFailed) {
+        const int error = log.writeFailed ? log.writeErrno : errno;
+        if (error == EPIPE) {
+            return {DataExit::ReaderGone, {}};
+        }
+        return {DataExit::IoError, std::string("cannot write the output: ") + std::strerror(error)};
     }
     if (log.trailingBytes != 0) {
         return {DataExit::Success, name + ": ignored the last " +
@@ -124,7 +125,7 @@ CommandOutcome outcomeOf(const std::string& name, const DumpLog& log, std::FILE*
 }  // namespace
 
 CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHeader) {
-    const bool standardInput = path == kStandardInput;
+    const bool standardInput = path == kStandardStream;
     std::int64_t bytes = 0;
     if (!standardInput) {
         const auto length = takeFileLength(path);

@@ -1,5 +1,6 @@
 #include "data/dump_command.h"
 #include "data/pack_command.h"
+#include "shared_io/output_file.h"
 
 #include <cstdio>
 #include <string>
@@ -13,8 +14,8 @@ using chartview::data::DataExit;
 using chartview::data::HeaderRule;
 
 constexpr const char* kUsageLine =
-    "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"
-    "       chartview-data dump [--no-header] IN.dat | -\n"
+    "usage: chartview-data pack [--header | --no-header] IN.csv|- OUT.dat|-\n"
+    "       chartview-data dump [--no-header] IN.dat|-\n"
     "       chartview-data --help | --version\n";
 
 constexpr const char* kHelp =
@@ -22,15 +23,19 @@ constexpr const char* kHelp =
     "Converts between CSV and chartview's data files of 400-byte records.\n"
     "\n"
     "  pack IN.csv OUT.dat  write one record per CSV row to OUT.dat\n"
-    "  dump IN.dat          print the CSV of every whole record of IN.dat (-: standard input,\n"
-    "                       read to its end), after the header row label,value1,value2\n"
+    "  dump IN.dat          print the CSV of every whole record of IN.dat, after the header\n"
+    "                       row label,value1,value2\n"
+    "  -                    as IN.csv or IN.dat: standard input, read to its end; as OUT.dat:\n"
+    "                       standard output. A file named - is ./-\n"
     "\n"
     "  --header             pack: the first row is a header; always skip it\n"
     "  --no-header          pack: the first row is data; dump: write no header row\n"
     "\n"
-    "CSV: rows label,value1,value2 in UTF-8. Without --header or --no-header, pack skips a\n"
-    "first row whose value fields hold no digit and are not both numbers (a header such as\n"
-    "Month,Sales,Cost); a first row with a digit in either value field is data, so a typo\n"
+    "CSV: rows label,value1,value2 in UTF-8. Without --header or --no-header, the first\n"
+    "row is a header, and skipped, only when both value fields hold a letter (any script)\n"
+    "and neither is a number or, blanks around it and any case aside, one of nan, inf,\n"
+    "infinity, n/a, na, null, none: Month,Sales,Cost or Label,Value 1,Value 2. Any other\n"
+    "first row is data, kept or refused exactly as the same row anywhere else, so a typo\n"
     "there is an error, never skipped. Any later row that is not a record is an error.\n"
     "RFC 4180 quoting: a field in double quotes may hold commas and line breaks, and \"\"\n"
     "stands for a quote. Lines end in LF or CRLF; the last line break is optional; a UTF-8\n"
@@ -52,7 +57,8 @@ constexpr const char* kHelp =
     "link's target is replaced). A device or FIFO is written directly, as rows are read.\n"
     "dump refuses a FIFO or device: use - and a redirection.\n"
     "Exit status: 0 done, 64 usage, 65 bad CSV row (IN.csv:LINE: why), 66 input cannot\n"
-    "be read, 73 output cannot be created, 74 output cannot be written.\n";
+    "be read, 73 output cannot be created, 74 output cannot be written, 141 (quietly) the\n"
+    "reader of the output, a pipe or FIFO, went away.\n";
 
 int finish(const CommandOutcome& outcome) {
     if (!outcome.message.empty()) {
@@ -124,6 +130,7 @@ int runDump(const CommandWords& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::io::reportClosedPipesAsErrors();
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (argc == 2 && command == "--help") {
         std::printf("%s%s", kUsageLine, kHelp);

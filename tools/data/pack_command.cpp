@@ -15,23 +15,42 @@ namespace chartview::data {
 
 namespace {
 
+// The name of a path in error lines: "-" is a standard stream.
+std::string inputName(const std::string& path) {
+    return path == kStandardStream ? "standard input" : path;
+}
+std::string outputName(const std::string& path) {
+    return path == kStandardStream ? "standard output" : path;
+}
+
 CommandOutcome fileFailure(DataExit status, const std::string& path, const QFileDevice& file) {
-    return {status, path + ": " + file.errorString().toStdString()};
+    return {status, inputName(path) + ": " + file.errorString().toStdString()};
 }
 
 CommandOutcome outputFailure(const std::string& path, const io::OutputFailure& failure) {
+    if (failure.readerGone) {
+        return {DataExit::ReaderGone, {}};
+    }
     const bool opened = failure.stage == io::OutputFailure::Stage::Write;
-    return {opened ? DataExit::IoError : DataExit::CantCreate, path + ": " + failure.reason};
+    return {opened ? DataExit::IoError : DataExit::CantCreate,
+            outputName(path) + ": " + failure.reason};
 }
 
 CommandOutcome rowFailure(const std::string& csvPath, std::int64_t line,
                           const std::string& message) {
-    return {DataExit::DataError, csvPath + ":" + std::to_string(line) + ": " + message};
+    return {DataExit::DataError, inputName(csvPath) + ":" + std::to_string(line) + ": " + message};
 }
 
 std::variant<QByteArray, CommandOutcome> readWholeFile(const std::string& path) {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (path == kStandardStream) {
+        // Read to its end however it arrives: from a pipe, a terminal or a file.
+        file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(QFile::decodeName(path.c_str()));
+        file.open(QIODevice::ReadOnly);
+    }
+    if (!file.isOpen()) {
         return fileFailure(DataExit::NoInput, path, file);
     }
     QByteArray bytes = file.readAll();

@@ -3,12 +3,15 @@
 #include "data/label_codec.h"
 #include "data/value_codec.h"
 
-#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <string_view>
 
 namespace chartview::data {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,6 +61,31 @@ std::u16string_view withoutPadding(const std::array<char16_t, kLabelUnits>& labe
     return last == std::u16string_view::npos ? std::u16string_view{} : units.substr(0, last + 1);
 }
 
+// Words a spreadsheet or database writes for a missing or undefined value: a row that holds
+// them is data, whatever its other fields hold.
+bool isMissingValueWord(QStringView word) {
+    static const QStringList words = {u"nan"_s, u"inf"_s,  u"infinity"_s, u"n/a"_s,
+                                      u"na"_s,  u"null"_s, u"none"_s};
+    return words.contains(word, Qt::CaseInsensitive);
+}
+
+// Whether a value field of a first row is a column name rather than a value.
+bool namesSomething(const std::string& field) {
+    const QString text = QString::fromUtf8(field).trimmed();
+    if (!std::ranges::any_of(QStringView(text).toUcs4(),
+                             [](char32_t c) { return QChar::isLetter(c); })) {
+        return false;
+    }
+    QStringView word = text;
+    if (word.startsWith(u'-') || word.startsWith(u'+')) {
+        word = word.sliced(1);
+    }
+    const auto isNumber = [](QStringView candidate) {
+        return std::holds_alternative<double>(parseValue(candidate.toUtf8().toStdString()));
+    };
+    return !isMissingValueWord(word) && !isNumber(text) && !isNumber(word);
+}
+
 }  // namespace
 
 std::variant<ChartRecord, RowError> recordFromFields(const std::vector<std::string>& fields) {
@@ -83,25 +111,7 @@ std::variant<ChartRecord, RowError> recordFromFields(const std::vector<std::stri
 }
 
 bool looksLikeHeader(const std::vector<std::string>& fields) {
-    if (fields.size() != kFieldCount) {
-        return false;
-    }
-    // dump's own header names its fields with digits, so it is known by name.
-    const auto named = [&](std::size_t i, std::string_view name) {
-        return QByteArrayView(fields[i]).compare(name, Qt::CaseInsensitive) == 0;
-    };
-    if (named(0, "label") && named(1, "value1") && named(2, "value2")) {
-        return true;
-    }
-    const auto holdsDigit = [](std::string_view text) {
-        return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (holdsDigit(fields[1]) || holdsDigit(fields[2])) {
-        return false;
-    }
-    const bool bothNumbers = std::holds_alternative<double>(parseValue(fields[1])) &&
-                             std::holds_alternative<double>(parseValue(fields[2]));
-    return !bothNumbers;
+    return fields.size() == kFieldCount && namesSomething(fields[1]) && namesSomething(fields[2]);
 }
 
 void appendRow(const ChartRecord& record, std::string& out) {

@@ -25,9 +25,12 @@ std::variant<ChartRecord, RowError> recordFromFields(const std::vector<std::stri
 // The header row that dump writes first, ended by LF.
 inline constexpr std::string_view kHeaderRow = "label,value1,value2\n";
 
-// Whether `fields`, the first row of a CSV, is a header: kHeaderRow's names in any case, or
-// three fields such as `Month,Sales,Cost` with no digit in either value field that are not
-// both numbers (so that a row of data such as `x,nan,inf` is never taken for one).
+// Whether `fields`, the first row of a CSV, is a header: three fields whose two value fields
+// both name something (`Month,Sales,Cost`, kHeaderRow, `Label,Value 1,Value 2`). A value
+// field names something when it holds a letter of any script and, blanks around it and a
+// sign ignored, is neither a number (`1e5`, `-inf`, a 0x NaN) nor a word that stands for a
+// missing value (nan, inf, infinity, n/a, na, null, none, in any case). Any other first row
+// is data, kept or refused as the same row elsewhere, so no row of data is ever dropped.
 bool looksLikeHeader(const std::vector<std::string>& fields);
 
 // Appends the row for `record`, ended by LF, to `out`. Trailing zero units of the label are

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
@@ -31,7 +30,7 @@ constexpr int kLogicalDpi = 96;
 constexpr double kMiB = 1024.0 * 1024.0;
 
 std::string pathText(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path == kStandardOutputPath ? "standard output" : QFile::encodeName(path).toStdString();
 }
 
 std::string mebibytes(double bytes) {
@@ -143,6 +142,20 @@ QByteArray drawPdf(const ChartLib::Chart& chart, QSize size) {
 
 }  // namespace
 
+std::optional<ExportFormat> exportFormatNamed(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == u"png"_s) {
+        return ExportFormat::Png;
+    }
+    if (lower == u"svg"_s) {
+        return ExportFormat::Svg;
+    }
+    if (lower == u"pdf"_s) {
+        return ExportFormat::Pdf;
+    }
+    return std::nullopt;
+}
+
 QSize pngPixels(QSize size, double scale) {
     return {static_cast<int>(std::ceil(size.width() * scale)),
             static_cast<int>(std::ceil(size.height() * scale))};
@@ -157,31 +170,34 @@ std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels) {
 }
 
 std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
-                                       const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+                                       const QString& path, ExportFormat format) {
     QByteArray bytes;
-    if (suffix == u"png"_s) {
+    if (format == ExportFormat::Png) {
         auto png = drawPng(chart, size, scale, path);
         if (auto* failure = std::get_if<LoadFailure>(&png)) {
             return std::move(*failure);
         }
         bytes = std::move(std::get<QByteArray>(png));
-    } else if (suffix == u"svg"_s) {
+    } else if (format == ExportFormat::Svg) {
         bytes = drawSvg(chart, size);
     } else {
         bytes = drawPdf(chart, size);
     }
     io::OutputFile file;
-    auto failure = file.open(pathText(path));
+    auto failure = file.open(QFile::encodeName(path).toStdString());
     if (!failure) {
         failure = file.write(std::string_view(bytes.constData(), bytes.size()));
     }
     if (!failure) {
         failure = file.commit();
     }
+    if (failure && failure->readerGone) {
+        return LoadFailure{ExitStatus::OutputClosed, {}};
+    }
     if (failure) {
-        return LoadFailure{ExitStatus::Software,
-                           "cannot write " + pathText(path) + ": " + failure->reason};
+        const std::string where =
+            path == kStandardOutputPath ? "to standard output" : pathText(path);
+        return LoadFailure{ExitStatus::Software, "cannot write " + where + ": " + failure->reason};
     }
     return std::nullopt;
 }

@@ -13,6 +13,15 @@ class Chart;
 
 namespace chartview {
 
+// The picture formats chartview-render writes.
+enum class ExportFormat { Png, Svg, Pdf };
+
+// The format that `name` names ("png", "svg" or "pdf", any case), if any.
+std::optional<ExportFormat> exportFormatNamed(const QString& name);
+
+// The path that names standard output.
+inline constexpr QStringView kStandardOutputPath = u"-";
+
 // The largest PNG side in device pixels that chartview-render writes.
 inline constexpr int kMaxPngSide = 32768;
 
@@ -23,11 +32,12 @@ QSize pngPixels(QSize size, double scale);
 // it cannot; `path` names the file in the line.
 std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels);
 
-// Draws the chart, placed at `size` logical pixels, into `path`: PNG (at device pixel ratio
-// `scale`), SVG or PDF by the file's extension. The picture is made in memory, then written
-// by io::OutputFile (a regular file whole or not at all). Fails with 65 when the picture does
-// not fit in memory and 70 when the file cannot be written, each with its line.
+// Draws the chart, placed at `size` logical pixels, into `path` ("-": standard output) as
+// `format`: a PNG at device pixel ratio `scale`, an SVG or a PDF. The picture is made in
+// memory, then written by io::OutputFile (a regular file whole or not at all). Fails with 65
+// when the picture does not fit in memory and 70 when the file cannot be written, each with
+// its line; when the reader of a pipe or FIFO goes away, quietly with 141.
 std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
-                                       const QString& path);
+                                       const QString& path, ExportFormat format);
 
 }  // namespace chartview

@@ -1,10 +1,8 @@
 #include <QApplication>
-#include <QFileInfo>
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -19,22 +17,25 @@
 #include "render/render_options.h"
 #include "setup/load_sequence.h"
 #include "setup/qt_startup.h"
+#include "shared_io/output_file.h"
 
 namespace {
 
 constexpr const char* kProgram = "chartview-render";
 constexpr const char* kUsage =
-    "usage: chartview-render [-o FILE.png|.svg|.pdf] [--size WxH] [--scale F] [--describe] "
-    "[--range FIRST:LAST] [--] ARGUMENT-TEXT\n"
+    "usage: chartview-render [-o FILE.png|.svg|.pdf|-] [--format png|svg|pdf] [--size WxH]\n"
+    "                        [--scale F] [--describe] [--range FIRST:LAST] [--] ARGUMENT-TEXT\n"
     "\n"
     "Loads ARGUMENT-TEXT as chartview does and, without a display, writes the chart the\n"
     "window shows at a client area of WxH logical pixels (default 779x530) to FILE, and/or\n"
-    "prints it as JSON (--describe). --scale sets a PNG's device pixel ratio (default 1).\n"
+    "prints it as JSON (--describe). The format follows FILE's extension or --format;\n"
+    "-o - writes standard output, a PNG unless --format says svg or pdf (a file named - is\n"
+    "./-). --scale sets a PNG's device pixel ratio (default 1).\n"
     "--range draws only groups FIRST..LAST of a bar chart (numbered from 1 in file order),\n"
     "as the window shows them zoomed in.\n"
     "Exit statuses as chartview's; 64 also for unusable options (a PNG beyond 32768 device\n"
-    "pixels on a side), 70 when FILE or stdout cannot be written. A closed stdout ends the\n"
-    "run quietly with 141, as a tool ended by SIGPIPE.\n";
+    "pixels on a side), 70 when FILE or stdout cannot be written. When the reader of a pipe\n"
+    "(stdout or a FIFO) goes away, the run ends quietly with 141, as a tool ended by SIGPIPE.\n";
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
@@ -72,7 +73,7 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
     try {
         if (!options.outputPath.isEmpty()) {
             if (auto failure = chartview::exportChart(chart, chart.size(), options.scale,
-                                                      options.outputPath)) {
+                                                      options.outputPath, options.format)) {
                 return failure;
             }
         }
@@ -91,7 +92,7 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
 
 // A PNG too large for this process's memory is refused before the data file is read.
 chartview::LoadOutcome checkPngMemory(const chartview::RenderOptions& options) {
-    if (QFileInfo(options.outputPath).suffix().toLower() != QLatin1String("png")) {
+    if (options.outputPath.isEmpty() || options.format != chartview::ExportFormat::Png) {
         return std::nullopt;
     }
     return chartview::pngMemoryFailure(options.outputPath,
@@ -134,8 +135,8 @@ chartview::LoadOutcome render(const chartview::RenderOptions& options,
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A closed stdout shows as EPIPE on the write, ended quietly there.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A pipe whose reader went away shows as EPIPE on the write, ended quietly there.
+    chartview::io::reportClosedPipesAsErrors();
     const auto parsed = chartview::parseRenderOptions(argc, argv);
     if (const auto* error = std::get_if<chartview::OptionError>(&parsed)) {
         return usageError(error->message);

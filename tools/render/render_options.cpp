@@ -46,10 +46,43 @@ bool parseScale(std::string_view text, double& scale) {
     return true;
 }
 
-bool knownExtension(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("svg") ||
-           suffix == QLatin1String("pdf");
+// The output's format from --format (`named`, empty when not given) and the output's name.
+std::variant<ExportFormat, OptionError> outputFormat(const QString& path, const QString& named) {
+    const bool toStdout = path == kStandardOutputPath;
+    const QString extension = toStdout ? QString() : QFileInfo(path).suffix();
+    const std::optional<ExportFormat> byExtension = exportFormatNamed(extension);
+    if (named.isEmpty()) {
+        if (toStdout) {
+            return ExportFormat::Png;
+        }
+        if (!byExtension) {
+            return OptionError{
+                "-o: the file name must end in .png, .svg or .pdf, or give --format"};
+        }
+        return *byExtension;
+    }
+    const std::optional<ExportFormat> format = exportFormatNamed(named);
+    if (!format) {
+        return OptionError{"--format: expected png, svg or pdf"};
+    }
+    if (byExtension && *byExtension != *format) {
+        return OptionError{"--format " + named.toStdString() + " differs from the file name's ." +
+                           extension.toStdString()};
+    }
+    return *format;
+}
+
+std::optional<OptionError> checkPngSize(const RenderOptions& options) {
+    if (options.outputPath.isEmpty() || options.format != ExportFormat::Png) {
+        return std::nullopt;
+    }
+    const QSize pixels = pngPixels(options.size, options.scale);
+    if (pixels.width() <= kMaxPngSide && pixels.height() <= kMaxPngSide) {
+        return std::nullopt;
+    }
+    return OptionError{"--size and --scale: a PNG of " + std::to_string(pixels.width()) + "x" +
+                       std::to_string(pixels.height()) + " device pixels is beyond " +
+                       std::to_string(kMaxPngSide) + " on a side"};
 }
 
 }  // namespace
@@ -57,6 +90,7 @@ bool knownExtension(const QString& path) {
 std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
     int argc, const char* const* argv) {
     RenderOptions options;
+    QString formatName;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -70,9 +104,11 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
             options.describe = true;
         } else if (arg == "-o" && hasValue) {
             options.outputPath = QFile::decodeName(argv[++i]);
-            if (!knownExtension(options.outputPath)) {
-                return OptionError{"-o: the file name must end in .png, .svg or .pdf"};
+            if (options.outputPath.isEmpty()) {
+                return OptionError{"-o: the file name is empty"};
             }
+        } else if (arg == "--format" && hasValue) {
+            formatName = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--size" && hasValue) {
             if (!parseSize(argv[++i], options.size)) {
                 return OptionError{"--size: expected WIDTHxHEIGHT, 1 to 16384 each"};
@@ -93,16 +129,24 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
             break;
         }
     }
-    if (QFileInfo(options.outputPath).suffix().toLower() == QLatin1String("png")) {
-        const QSize pixels = pngPixels(options.size, options.scale);
-        if (pixels.width() > kMaxPngSide || pixels.height() > kMaxPngSide) {
-            return OptionError{"--size and --scale: a PNG of " + std::to_string(pixels.width()) +
-                               "x" + std::to_string(pixels.height()) + " device pixels is beyond " +
-                               std::to_string(kMaxPngSide) + " on a side"};
-        }
-    }
     if (options.outputPath.isEmpty() && !options.describe) {
         return OptionError{"nothing to do: give -o FILE, --describe or both"};
+    }
+    if (options.outputPath.isEmpty() && !formatName.isEmpty()) {
+        return OptionError{"--format: there is no -o FILE to write"};
+    }
+    if (options.outputPath == kStandardOutputPath && options.describe) {
+        return OptionError{"-o - and --describe would both write to standard output"};
+    }
+    if (!options.outputPath.isEmpty()) {
+        auto format = outputFormat(options.outputPath, formatName);
+        if (auto* error = std::get_if<OptionError>(&format)) {
+            return std::move(*error);
+        }
+        options.format = std::get<ExportFormat>(format);
+    }
+    if (auto error = checkPngSize(options)) {
+        return std::move(*error);
     }
     options.argumentText = joinArguments(argc - i + 1, argv + i - 1);
     return options;

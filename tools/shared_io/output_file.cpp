@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +23,7 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 constexpr int kMaxSymlinkHops = 40;
 
 OutputFailure failure(OutputFailure::Stage stage, int error) {
-    return {stage, std::strerror(error)};
+    return {stage, std::strerror(error), error == EPIPE};
 }
 
 // Follows `path` while it is a symbolic link, so that replacing the result keeps the link.
@@ -71,8 +72,12 @@ int createTemporary(const std::string& target, std::string& name) {
 
 }  // namespace
 
+void reportClosedPipesAsErrors() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 OutputFile::~OutputFile() {
-    if (fd_ >= 0) {
+    if (fd_ >= 0 && ownsFd_) {
         ::close(fd_);
     }
     if (!temporary_.empty()) {
@@ -83,6 +88,11 @@ OutputFile::~OutputFile() {
 std::optional<OutputFailure> OutputFile::open(const std::string& path) {
     if (path.empty()) {
         return failure(OutputFailure::Stage::Create, ENOENT);
+    }
+    if (path == kStandardOutput) {
+        fd_ = STDOUT_FILENO;
+        ownsFd_ = false;
+        return std::nullopt;
     }
     // The kernel follows every link here, also /dev/stdout's into /proc.
     struct stat existing {};
@@ -138,6 +148,10 @@ std::optional<OutputFailure> OutputFile::flushBuffer() {
 std::optional<OutputFailure> OutputFile::commit() {
     if (auto failed = flushBuffer()) {
         return failed;
+    }
+    if (!ownsFd_) {
+        fd_ = -1;
+        return std::nullopt;
     }
     // A file system that reserves space late reports a full disk only at fsync or close.
     if (!temporary_.empty() && ::fsync(fd_) != 0) {

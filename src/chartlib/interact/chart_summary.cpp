@@ -88,12 +88,10 @@ const QString& ChartSummary::description(const ChartModel& model, const ChartVal
     }
     const Span span = spanOfRows(model, values.bar, rows);
     if (!span.empty()) {
-        const NumberFormat format = parseNumberFormat(model.axis(AxisId::Value).labelFormat);
-        const auto shown = [&](double v) {
-            const QString axis = formatNumber(v, format);
-            return axis.isEmpty() ? formatNumber(v, NumberFormat{}) : axis;
-        };
-        text += u"; values from %1 to %2"_s.arg(shown(span.low), shown(span.high));
+        // As the tooltips give them, so a reader hears the same number either way.
+        const NumberFormat format = readoutFormat(model);
+        text += u"; values from %1 to %2"_s.arg(valueText(span.low, format),
+                                                valueText(span.high, format));
     }
     text_ = text;
     revision_ = model.revision();

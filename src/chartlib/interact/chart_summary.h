@@ -13,7 +13,8 @@ struct ChartValues;
 QString chartName(const QString& caption, const ChartModel& model);
 
 // What the chart holds, for a reader: "12 groups, 2 series: 2025, 2024; values from 1,180,250
-// to 1,960,300" (a pie: its slices and their names). Made once per model revision: the
+// to 1,960,300" (a pie: its slices and their names), values as the tooltips give them
+// (readoutFormat). Made once per model revision: the
 // value range comes from the values pass where it kept one, else from one read of the values.
 class ChartSummary {
 public:

@@ -40,16 +40,12 @@ QString seriesName(const ChartModel& model, std::int64_t series) {
     return readoutName(model.seriesLabel(static_cast<int>(series)));
 }
 
-NumberFormat axisFormat(const ChartModel& model) {
-    return parseNumberFormat(model.axis(AxisId::Value).labelFormat);
-}
-
 QString moreSeriesLine(int listed, int count) {
     return count > listed ? u"+%1 more series"_s.arg(countText(count - listed)) : QString();
 }
 
 QStringList categoryLines(const ChartModel& model, std::int64_t row) {
-    const NumberFormat format = axisFormat(model);
+    const NumberFormat format = readoutFormat(model);
     QStringList lines{rowName(model, row)};
     const int listed = std::min(model.seriesCount(), kMaxListedSeries);
     for (int series = 0; series < listed; ++series) {
@@ -66,7 +62,7 @@ QString extremeText(const ChartModel& model, const RowValue& extreme, const Numb
 
 QStringList denseLines(const ChartModel& model, const BarValues& values, std::int64_t first,
                        std::int64_t last) {
-    const NumberFormat format = axisFormat(model);
+    const NumberFormat format = readoutFormat(model);
     QStringList lines{u"records %1–%2 (%3)"_s.arg(countText(first + 1), countText(last + 1),
                                                   countText(last - first + 1))};
     const int listed = std::min(model.seriesCount(), kMaxListedSeries);
@@ -104,7 +100,7 @@ QStringList sliceLines(const ChartModel& model, const PieValues& values, PieRank
                        std::int64_t series) {
     const int s = static_cast<int>(series);
     const std::optional<double> value = model.rowCount() > 0 ? model.value(0, s) : std::nullopt;
-    QStringList lines{seriesName(model, series), valueText(value, NumberFormat{})};
+    QStringList lines{seriesName(model, series), valueText(value, readoutFormat(model))};
     if (!values.counted().test(s)) {
         lines << u"not drawn and not ranked: %1"_s.arg(notDrawnReason(value));
         return lines;
@@ -125,13 +121,13 @@ QStringList sliverLines(const ChartModel& model, const PieValues& values, std::i
     const double together = (values.endDegrees(to) - values.endDegrees(from - 1)) / 360.0;
     const int widest = values.widestIn(from, to);
     const double largest = model.value(0, widest).value_or(0);
-    return {
-        u"slices %1–%2: %3 to %4"_s.arg(countText(first + 1), countText(last + 1),
-                                        seriesName(model, first), seriesName(model, last)),
-        u"%1 slices drawn as one, together %2 of the total"_s.arg(countText(count),
-                                                                  shareText(together)),
-        u"largest: %1, %2 (%3)"_s.arg(seriesName(model, widest), valueText(largest, NumberFormat{}),
-                                      shareText(shareOf(values, largest)))};
+    return {u"slices %1–%2: %3 to %4"_s.arg(countText(first + 1), countText(last + 1),
+                                            seriesName(model, first), seriesName(model, last)),
+            u"%1 slices drawn as one, together %2 of the total"_s.arg(countText(count),
+                                                                      shareText(together)),
+            u"largest: %1, %2 (%3)"_s.arg(seriesName(model, widest),
+                                          valueText(largest, readoutFormat(model)),
+                                          shareText(shareOf(values, largest)))};
 }
 
 QString joined(QStringList lines) {

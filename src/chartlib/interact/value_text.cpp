@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "chartlib/model/chart_model.h"
+
 namespace ChartLib {
 
 using namespace Qt::StringLiterals;
+
+NumberFormat readoutFormat(const ChartModel& model) {
+    if (model.chartType() == ChartType::Pie2d) {
+        return NumberFormat{};
+    }
+    return parseNumberFormat(model.axis(AxisId::Value).labelFormat);
+}
 
 QString valueText(std::optional<double> value, const NumberFormat& axisFormat) {
     if (!value) {
@@ -26,11 +35,6 @@ QString valueText(std::optional<double> value, const NumberFormat& axisFormat) {
         return axis;
     }
     return u"%1 (%2)"_s.arg(axis, full);
-}
-
-QString countText(std::int64_t count) {
-    static const NumberFormat grouped = parseNumberFormat(u"#,##0"_s);
-    return formatNumber(static_cast<double>(count), grouped);
 }
 
 QString shareText(double share) {
@@ -56,7 +60,7 @@ QString ordinalText(std::int64_t place) {
                 break;
         }
     }
-    return QString::number(place) + QLatin1StringView(suffix);
+    return countText(place) + QLatin1StringView(suffix);
 }
 
 }  // namespace ChartLib

@@ -105,7 +105,7 @@ std::vector<FilledSlice> filledSlices(const ChartModel& model, const PieValues& 
 
 QString notShownText(int count) {
     return count == 1 ? QStringLiteral("1 share label not shown")
-                      : QStringLiteral("%1 share labels not shown").arg(count);
+                      : QStringLiteral("%1 share labels not shown").arg(countText(count));
 }
 
 }  // namespace

@@ -17,14 +17,17 @@ QString fitText(const QString& text, double maxWidth, const TextMetrics& metrics
     return fitted;
 }
 
+QString countText(long long count) {
+    static const NumberFormat grouped = parseNumberFormat(u"#,##0"_s);
+    return formatNumber(static_cast<double>(count), grouped);
+}
+
 QString moreText(long long leftOut) {
-    return u"+%1 more"_s.arg(leftOut);
+    return u"+%1 more"_s.arg(countText(leftOut));
 }
 
 QString positionText(long long first, long long last, long long count) {
-    static const NumberFormat grouped = parseNumberFormat(u"#,##0"_s);
-    const auto text = [](long long n) { return formatNumber(static_cast<double>(n), grouped); };
-    return u"%1–%2 of %3"_s.arg(text(first), text(last), text(count));
+    return u"%1–%2 of %3"_s.arg(countText(first), countText(last), countText(count));
 }
 
 }  // namespace ChartLib

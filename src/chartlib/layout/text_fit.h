@@ -10,7 +10,10 @@ namespace ChartLib {
 // fits. Never wider than `maxWidth`.
 QString fitText(const QString& text, double maxWidth, const TextMetrics& metrics);
 
-// "+N more": the note shown where N items were left out.
+// A count with thousands grouping: "12,480".
+QString countText(long long count);
+
+// "+N more": the note shown where N items were left out, N grouped ("+1,204 more").
 QString moreText(long long leftOut);
 
 // "21–52 of 1,000": where items first..last (counted from 1) stand among `count`.

@@ -176,8 +176,8 @@ TEST(DataProcess, FileAndUsageErrors) {
     const QString missing = qPath(files.path(u"missing"_s));
     const QString inMissingFolder = qPath(files.path(u"no/such/out.dat"_s));
     const std::string usage =
-        "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"
-        "       chartview-data dump [--no-header] IN.dat | -\n"
+        "usage: chartview-data pack [--header | --no-header] IN.csv|- OUT.dat|-\n"
+        "       chartview-data dump [--no-header] IN.dat|-\n"
         "       chartview-data --help | --version\n";
     struct Case {
         const char* name;
@@ -231,9 +231,10 @@ TEST(DataProcess, HelpAndVersion) {
     const ProcessResult help = runData({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(
-        "usage: chartview-data pack [--header | --no-header] IN.csv OUT.dat\n"));
+        "usage: chartview-data pack [--header | --no-header] IN.csv|- OUT.dat|-\n"));
     for (const char* topic :
-         {"--no-header", "Month,Sales,Cost", "\\uXXXX", "0x and exactly 16 hex digits", "FIFO"}) {
+         {"--no-header", "Month,Sales,Cost", "n/a, na, null, none", "\\uXXXX",
+          "0x and exactly 16 hex digits", "FIFO", "A file named - is ./-", "141"}) {
         EXPECT_TRUE(help.out.contains(topic)) << topic;
     }
     const ProcessResult version = runData({u"--version"_s});

@@ -106,7 +106,7 @@ TEST(RecordRow, WritesTheRowWithoutPaddingAndQuotesWhenNeeded) {
     }
 }
 
-// Every row dump writes is a record, so none of them may look like a header.
+// A header names both value columns; any row that could be data, even bad data, is data.
 TEST(RecordRow, TellsAHeaderFromAFirstRowOfData) {
     struct Case {
         const char* name;
@@ -115,13 +115,24 @@ TEST(RecordRow, TellsAHeaderFromAFirstRowOfData) {
     };
     const Case cases[] = {
         {"spreadsheet header", {"Month", "Sales", "Cost"}, true},
-        {"dump's own header, digits and all", {"label", "value1", "value2"}, true},
-        {"dump's header in another case", {"Label", "VALUE1", "Value2"}, true},
-        {"names with digits are data", {"Month", "Sales 2025", "Cost"}, false},
-        {"one number, no digit", {"label", "nan", "Cost"}, true},
-        {"empty value fields", {"", "", ""}, true},
-        {"numbers without digits are data", {"x", "nan", "-inf"}, false},
-        {"typo beside a digit is data", {"Jan", "1O", "2"}, false},
+        {"dump's own header", {"label", "value1", "value2"}, true},
+        {"names with digits and blanks", {"Label", "Value 1", "Value 2"}, true},
+        {"names in another script", {"月", "売上", "Стоимость"}, true},
+        {"names with blanks around", {"Month", " Sales ", "\tCost"}, true},
+        {"an empty label beside names", {"", "Sales", "Cost"}, true},
+        {"empty value fields", {"Jan", "", ""}, false},
+        {"missing-value words", {"Jan", "N/A", "n/a"}, false},
+        {"dashes", {"Total", "-", "-"}, false},
+        {"full-width digits", {"Jan", "１", "２"}, false},
+        {"one name beside infinity", {"Jan", "inf", "Cost"}, false},
+        {"one name beside a missing value", {"Jan", "Sales", " NULL "}, false},
+        {"every missing-value word", {"x", "NaN", "Infinity"}, false},
+        {"na and none", {"x", "NA", "None"}, false},
+        {"signed words", {"x", "-inf", "+nan"}, false},
+        {"numbers with letters", {"Jan", "1e5", "2E-3"}, false},
+        {"NaN bit patterns", {"Jan", "0x7ff8000000000001", "0xfff8000000000002"}, false},
+        {"plain numbers", {"Jan", "1", "2"}, false},
+        {"a typo beside a number", {"Jan", "1O", "2"}, false},
         {"two fields are no header", {"Month", "Sales"}, false},
         {"four fields are no header", {"Month", "Sales", "Cost", "Tax"}, false},
     };

@@ -85,6 +85,21 @@ TEST_F(ChartAccessibility, IsANamedAndDescribedChart) {
     EXPECT_EQ(pieFace->text(QAccessible::Description), u"2 slices: A, B; values from 1 to 2"_s);
 }
 
+// A reader hears a value in the description as the tooltips give it: a pie draws no value
+// axis, so its axis format does not apply; a bar gives its axis format and the exact value.
+TEST_F(ChartAccessibility, DescribesValuesAsTheTooltipsGiveThem) {
+    const auto pie = makeChart({u"A"_s, u"B"_s, u"C"_s},
+                               {{u"Pie"_s, {-49.99753211037546, 1612900.25, 3.5}}}, true);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pie.get())->text(QAccessible::Description),
+              u"3 slices: A, B, C; values from -49.99753211037546 to 1612900.25"_s);
+    EXPECT_TRUE(
+        pie->readoutOf(pie->targetAt(sliceMiddle(*pie, 1))).startsWith(u"B\n1612900.25\n"_s));
+
+    const auto bars = makeChart({u"A"_s}, {{u"L1"_s, {-49.99753211037546}}, {u"L2"_s, {1200}}});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bars.get())->text(QAccessible::Description),
+              u"2 groups, 1 series: A; values from -50 (-49.99753211037546) to 1,200"_s);
+}
+
 TEST_F(ChartAccessibility, TheFocusedGroupIsTheOneChildAndIsAnnounced) {
     const auto chart = salesInWindow();
     window_.show();

@@ -192,12 +192,24 @@ TEST(ValueText, SpellsOutWhatTheAxisCannotShow) {
     EXPECT_EQ(shareText(0.0625), u"6.3%"_s);
     EXPECT_EQ(shareText(-0.0625), u"-6.3%"_s);
     EXPECT_EQ(shareText(0.124), u"12.4%"_s);
-    const std::pair<int, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},
-                                                    {4, "4th"},   {11, "11th"}, {12, "12th"},
-                                                    {13, "13th"}, {21, "21st"}, {112, "112th"}};
+    // Counts and ranks are grouped like the totals beside them.
+    const std::pair<int, const char*> ordinals[] = {{1, "1st"},
+                                                    {2, "2nd"},
+                                                    {3, "3rd"},
+                                                    {4, "4th"},
+                                                    {11, "11th"},
+                                                    {12, "12th"},
+                                                    {13, "13th"},
+                                                    {21, "21st"},
+                                                    {112, "112th"},
+                                                    {1001, "1,001st"},
+                                                    {236117, "236,117th"},
+                                                    {1000012, "1,000,012th"}};
     for (const auto& [place, text] : ordinals) {
         EXPECT_EQ(ordinalText(place), QString::fromLatin1(text));
     }
+    EXPECT_EQ(countText(952155), u"952,155"_s);
+    EXPECT_EQ(moreText(1204), u"+1,204 more"_s);
 }
 
 }  // namespace

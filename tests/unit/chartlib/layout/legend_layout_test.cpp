@@ -75,7 +75,7 @@ TEST(PlaceLegend, ListsWhatFitsAndCountsTheRest) {
             EXPECT_EQ(legend.more.text,
                       positionText(c.firstEntry + 1, c.firstEntry + c.expectedShown, c.entries));
         } else if (after > 0 && !legend.frame.isEmpty()) {
-            EXPECT_EQ(legend.more.text, QStringLiteral("+%1 more").arg(after));
+            EXPECT_EQ(legend.more.text, moreText(after));
         } else {
             EXPECT_TRUE(legend.more.text.isEmpty());
         }

@@ -10,6 +10,7 @@
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/layout/pie_labels.h"
 #include "chartlib/layout/pie_slices.h"
+#include "chartlib/layout/text_fit.h"
 #include "fake_text_metrics.h"
 #include "random_pies.h"
 #include "test_models.h"
@@ -180,8 +181,9 @@ TEST(PieLayout, LabelsNeverOverlapEachOtherThePieOrTheLegend) {
         EXPECT_EQ(int(geometry.legend.labels.size()) + geometry.legend.leftOut,
                   int(c.values.size()));
         if (pie.labelsLeftOut > 0) {
-            EXPECT_EQ(pie.more.text,
-                      QStringLiteral("%1 share labels not shown").arg(pie.labelsLeftOut));
+            EXPECT_EQ(
+                pie.more.text,
+                QStringLiteral("%1 share labels not shown").arg(countText(pie.labelsLeftOut)));
             EXPECT_EQ(pie.more.role, TextRole::Note);
         } else {
             EXPECT_TRUE(pie.more.text.isEmpty());
