@@ -83,6 +83,11 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
           u"usr/share/bash-completion/completions/chartview-data"_s}) {
         EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file.toStdString();
     }
+    // The changelog's latest entry is this version's: lintian does not compare them.
+    const ProcessResult changelog =
+        runProcess(u"gzip"_s, {u"-dc"_s, root.filePath(u"usr/share/doc/chartview/changelog.gz"_s)});
+    EXPECT_TRUE(changelog.out.startsWith("chartview (" CHARTVIEW_VERSION ") "))
+        << changelog.out.left(80).toStdString();
 
     // The example the man page's EXAMPLES name, as shipped.
     const QString png = work.filePath(u"sales.png"_s);
