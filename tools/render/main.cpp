@@ -31,7 +31,9 @@ constexpr const char* kUsage =
     "window shows at a client area of WxH logical pixels (default 779x530) to FILE, and/or\n"
     "prints it as JSON (--describe). --scale sets a PNG's device pixel ratio (default 1).\n"
     "--range draws only groups FIRST..LAST of a bar chart (numbered from 1 in file order),\n"
-    "as the window shows them zoomed in.\n"
+    "as the window shows them zoomed in. In the JSON, texts are the chart's code units:\n"
+    "\\\" and \\\\ stand for a quote and a backslash, \\uxxxx for every other unit outside\n"
+    "printable ASCII (U+0020 to U+007E).\n"
     "Exit statuses as chartview's; 64 also for unusable options (a PNG beyond 32768 device\n"
     "pixels on a side), 70 when FILE or stdout cannot be written. A closed stdout ends the\n"
     "run quietly with 141, as a tool ended by SIGPIPE.\n";
