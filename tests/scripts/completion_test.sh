@@ -8,7 +8,7 @@ if [[ ! -r $loader ]]; then
   echo "bash-completion is missing: scripts/setup installs it"
   exit 77
 fi
-# bash_completion reads unset variables and returns non-zero in places.
+# No -e: bash_completion's own functions return non-zero in places.
 source "$loader"
 for program in chartview chartview-render chartview-data; do
   source "$source_dir/share/completions/$program"
