@@ -55,6 +55,7 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
     ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
     EXPECT_TRUE(field(deb, u"Depends"_s).contains(u"libqt6widgets6"_s))
         << "computed from the binaries";
+    EXPECT_EQ(field(deb, u"Recommends"_s), u"qt6-wayland, fonts-ipafont-gothic"_s);
     const QDir root(work.filePath(u"root"_s));
     ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
 
@@ -67,25 +68,75 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
 
         const ProcessResult man =
             runProcess(u"man"_s, {u"--warnings"_s, u"-l"_s,
-                                  root.filePath(u"usr/share/man/man1/"_s + program + u".1"_s)});
+                                  root.filePath(u"usr/share/man/man1/"_s + program + u".1.gz"_s)});
         EXPECT_EQ(man.exitCode, 0);
         EXPECT_EQ(man.err, QByteArray());
         EXPECT_TRUE(man.out.contains("NAME")) << man.out.left(200).toStdString();
     }
     for (const QString& file :
-         {u"usr/share/applications/chartview.desktop"_s, u"usr/share/metainfo/"_s + kMetainfo}) {
+         {u"usr/share/applications/chartview.desktop"_s, u"usr/share/metainfo/"_s + kMetainfo,
+          u"usr/share/doc/chartview/copyright"_s, u"usr/share/doc/chartview/changelog.gz"_s,
+          u"usr/share/doc/chartview/examples/sales.dat"_s,
+          u"usr/share/doc/chartview/examples/shares.csv"_s,
+          u"usr/share/bash-completion/completions/chartview"_s,
+          u"usr/share/bash-completion/completions/chartview-render"_s,
+          u"usr/share/bash-completion/completions/chartview-data"_s}) {
         EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file.toStdString();
     }
+    // The changelog's latest entry is this version's: lintian does not compare them.
+    const ProcessResult changelog =
+        runProcess(u"gzip"_s, {u"-dc"_s, root.filePath(u"usr/share/doc/chartview/changelog.gz"_s)});
+    EXPECT_TRUE(changelog.out.startsWith("chartview (" CHARTVIEW_VERSION ") "))
+        << changelog.out.left(80).toStdString();
 
+    // The example the man page's EXAMPLES name, as shipped.
     const QString png = work.filePath(u"sales.png"_s);
     const ProcessResult render =
         runProcess(root.filePath(u"usr/bin/chartview-render"_s),
                    {u"-o"_s, png,
-                    QStringLiteral(CHARTVIEW_SOURCE_DIR) +
-                        u"/examples/sales.dat|Sales 2025|Umsatz|0|0|2025|2024|1"_s},
+                    root.filePath(u"usr/share/doc/chartview/examples/sales.dat"_s) +
+                        u"|Sales 2025|Umsatz|0|0|2025|2024|1"_s},
                    environmentWithoutDisplay());
     EXPECT_EQ(render.exitCode, 0) << render.err.toStdString();
     EXPECT_EQ(QImage(png).size(), QSize(779, 530));
+}
+
+// lintian, as a Debian user would check the package: no error and no warning, with every
+// pedantic tag shown too; and every program passes hardening-check. Only the package of an
+// optimised build with the hardening flags is one that ships.
+TEST(Package, LintianAndHardeningCheckAcceptIt) {
+    if (const QString tool = missingTool(); !tool.isEmpty()) {
+        GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
+    }
+    if (!CHARTVIEW_HARDENED) {
+        GTEST_SKIP() << "checked on the package of an optimised build with the hardening flags";
+    }
+    for (const QString& tool : {u"lintian"_s, u"hardening-check"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
+        }
+    }
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString deb = makePackage(work.filePath(u"out"_s));
+    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
+    const ProcessResult lintian =
+        runProcess(u"lintian"_s, {u"--pedantic"_s, u"--fail-on"_s, u"error,warning"_s, deb},
+                   QProcessEnvironment::systemEnvironment(), 240000);
+    EXPECT_TRUE(lintian.finished);
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString() << lintian.err.toStdString();
+
+    const QDir root(work.filePath(u"root"_s));
+    ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
+    QStringList programs;
+    for (const QString& program : kPrograms) {
+        programs << root.filePath(u"usr/bin/"_s + program);
+    }
+    // Debian 12's C library start files and Qt carry no control-flow marking, so the linker
+    // cannot mark a program with it whatever it was compiled with.
+    const ProcessResult check =
+        runProcess(u"hardening-check"_s, QStringList{u"--nocfprotection"_s} + programs);
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
 }
 
 TEST(Package, MetainfoIsValid) {

@@ -32,7 +32,9 @@ constexpr const char* kUsage =
     "-o - writes standard output, a PNG unless --format says svg or pdf (a file named - is\n"
     "./-). --scale sets a PNG's device pixel ratio (default 1).\n"
     "--range draws only groups FIRST..LAST of a bar chart (numbered from 1 in file order),\n"
-    "as the window shows them zoomed in.\n"
+    "as the window shows them zoomed in. In the JSON, texts are the chart's code units:\n"
+    "\\\" and \\\\ stand for a quote and a backslash, \\uxxxx for every other unit outside\n"
+    "printable ASCII (U+0020 to U+007E).\n"
     "Exit statuses as chartview's; 64 also for unusable options (a PNG beyond 32768 device\n"
     "pixels on a side), 70 when FILE or stdout cannot be written. When the reader of a pipe\n"
     "(stdout or a FIFO) goes away, the run ends quietly with 141, as a tool ended by SIGPIPE.\n";
