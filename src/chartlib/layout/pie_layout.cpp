@@ -161,10 +161,14 @@ void addNotShownNote(PieGeometry& pie, double right, const QRectF& free,
     }
 }
 
+QString nothingToDrawText() {
+    return QStringLiteral("Nothing to draw: no slice has a positive value");
+}
+
 // Says that there is nothing to draw: in the empty circle, or under it where the circle is too
 // small to hold the words.
 void addNothingToDraw(PieGeometry& pie, const QRectF& free, const TextMetrics& metrics) {
-    const QString text = QStringLiteral("Nothing to draw: no slice has a positive value");
+    const QString text = nothingToDrawText();
     const double line = metrics.lineHeight();
     if (metrics.width(text) <= 2 * (pie.radius - kGap) && pie.radius * 2 >= 3 * line) {
         const QRectF inside(pie.center.x() - pie.radius + kGap, pie.center.y() - line / 2,
@@ -180,8 +184,7 @@ void addNothingToDraw(PieGeometry& pie, const QRectF& free, const TextMetrics& m
 // Whether the words that there is nothing to draw fit in the largest circle of `region`.
 bool nothingToDrawFitsInside(const QRectF& region, const TextMetrics& metrics) {
     const double radius = std::floor(std::min(region.width() - kSlack, region.height()) / 2);
-    return metrics.width(QStringLiteral("Nothing to draw: no slice has a positive value")) <=
-           2 * (radius - kGap);
+    return metrics.width(nothingToDrawText()) <= 2 * (radius - kGap);
 }
 
 QRectF blockOf(const PieGeometry& pie) {
