@@ -176,8 +176,12 @@ void addNothingToDraw(PieGeometry& pie, const QRectF& free, const TextMetrics& m
         pie.nothingToDraw =
             centredText(text, pie.center.x(), inside.top(), inside, TextRole::Note, metrics);
     } else if (free.height() >= line) {
-        pie.nothingToDraw =
+        TextBox below =
             centredText(text, pie.center.x(), free.bottom() - line, free, TextRole::Note, metrics);
+        // Where the words have no line of their own, they are left out.
+        if (!below.box.intersects(pie.caption.box)) {
+            pie.nothingToDraw = std::move(below);
+        }
     }
 }
 
