@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "chartlib/layout/pie_slices.h"
@@ -28,8 +27,8 @@ QPointF ringPointAt(const QPointF& center, double ringRadius, double y, double s
 // How far below its text's top a label's leader ends: at the text's bottom for a slice at 12
 // o'clock, its middle at 3 or 9, its top at 6, so that the text stands outward of the leader's
 // end and the leaders of its neighbours pass beside it, not under it.
-double endBelowTop(double midDegrees, double lineHeight) {
-    return lineHeight / 2 * (1 + std::cos(midDegrees * std::numbers::pi / 180));
+double endBelowTop(const ShareLabel& label, double lineHeight) {
+    return lineHeight / 2 * (1 - label.direction.y());
 }
 
 // The text of `label` beside its leader's `end`, outward of it.
@@ -37,7 +36,7 @@ QRectF textBoxAt(const QPointF& end, const ShareLabel& label, double lineHeight)
     const bool right = onRight(label.midDegrees);
     const double textEdge = end.x() + (right ? kLeaderToText : -kLeaderToText);
     return QRectF(right ? textEdge : textEdge - label.width,
-                  end.y() - endBelowTop(label.midDegrees, lineHeight), label.width, lineHeight);
+                  end.y() - endBelowTop(label, lineHeight), label.width, lineHeight);
 }
 
 void placeColumn(const LabelColumn& column, int shown, const QPointF& center, double radius,
@@ -49,7 +48,7 @@ void placeColumn(const LabelColumn& column, int shown, const QPointF& center, do
     QRectF previous;
     for (const ShareLabel& label : column.labels) {
         if (label.rank < shown) {
-            const QPointF ideal = pointOnCircle(center, ring, label.midDegrees);
+            const QPointF ideal = center + ring * label.direction;
             const QRectF box = textBoxAt(ideal, label, lineHeight);
             if (!labels.empty()) {
                 // Labels side by side near 12 or 6 o'clock need not stand one under the other.
@@ -70,8 +69,8 @@ void placeColumn(const LabelColumn& column, int shown, const QPointF& center, do
         // Pushed up or down the ring past its stub's end, a label stays out level with that
         // end, where its leader comes up or down to it and not across its text.
         const QPointF ringPoint =
-            ringPointAt(center, ring, tops[i] + endBelowTop(label.midDegrees, lineHeight), side);
-        const QPointF stub = pointOnCircle(center, radius + kLeaderStub, label.midDegrees);
+            ringPointAt(center, ring, tops[i] + endBelowTop(label, lineHeight), side);
+        const QPointF stub = center + (radius + kLeaderStub) * label.direction;
         const double out =
             std::max(side * (ringPoint.x() - center.x()), side * (stub.x() - center.x()));
         const QPointF end(center.x() + side * out, ringPoint.y());
@@ -80,7 +79,7 @@ void placeColumn(const LabelColumn& column, int shown, const QPointF& center, do
         made.text = {box, label.text, (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                      TextRole::Share, label.series};
         made.series = label.series;
-        made.leader = leaderTo(center, radius, label.midDegrees, end);
+        made.leader = QPolygonF({center + radius * label.direction, stub, end});
         placed.push_back(std::move(made));
     }
 }
@@ -104,7 +103,8 @@ ChosenLabels chooseShareLabels(const PieValues& values, int lines, double width,
             leftOutValue = ranked.value;
             continue;
         }
-        ShareLabel label{ranked.series, mid, text(ranked.series), 0, chosen.count()};
+        ShareLabel label{ranked.series,       mid, pointOnCircle(QPointF(0, 0), 1, mid),
+                         text(ranked.series), 0,   chosen.count()};
         label.width = metrics.width(label.text);
         const double widest = column.textWidth;
         column.textWidth = std::max(widest, label.width);

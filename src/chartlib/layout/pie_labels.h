@@ -18,6 +18,7 @@ class PieValues;
 struct ShareLabel {
     int series = -1;
     double midDegrees = 0;  // the middle of its slice, clockwise from 12 o'clock
+    QPointF direction;      // from the centre towards that middle, a unit long (y down)
     QString text;
     double width = 0;
     int rank = 0;  // 0 for the largest slice's label, 1 for the next, ...

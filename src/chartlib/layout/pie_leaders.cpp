@@ -22,7 +22,8 @@ double pointToSegment(const QPointF& p, const QLineF& segment) {
             ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / lengthSquared, 0.0, 1.0)
             : 0.0;
     const QPointF nearest = segment.p1() + t * d;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+    const QPointF apart = p - nearest;
+    return std::sqrt(QPointF::dotProduct(apart, apart));
 }
 
 bool segmentsCross(const QLineF& a, const QLineF& b) {
