@@ -1,9 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QPointF>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,69 @@ TEST(RenderCliTest, DescribesAPieWithPatternsFromSlice16) {
     EXPECT_EQ(
         label,
         (QJsonObject{{u"locationType"_s, 6}, {u"component"_s, 2}, {u"percentFormat"_s, u"0%"_s}}));
+}
+
+// A pie's disc and leaders come from the geometry drawn: each leader leaves the rim and ends
+// beside its share text; a bar chart has neither.
+TEST(RenderCliTest, DescribesAPiesDiscAndLeadersAsDrawn) {
+    TempFiles files;
+    const std::string path = files.write(u"pie.dat"_s, encodeFile(numberedRecords(12)));
+    const QJsonObject chart = describe(fieldsFor(path, "|A|B|1|1|Share|unused|0"));
+    const QJsonArray center = chart[u"disc"_s][u"center"_s].toArray();
+    const double radius = chart[u"disc"_s][u"radius"_s].toDouble();
+    ASSERT_EQ(center.size(), 2);
+    EXPECT_GE(radius, 0.25 * 530);
+    const QPointF middle(center[0].toDouble(), center[1].toDouble());
+    QHash<int, QJsonArray> shareCorners;
+    for (const QJsonValue& text : chart[u"texts"_s].toArray()) {
+        if (text[u"role"_s].toString() == u"share"_s) {
+            shareCorners[text[u"series"_s].toInt()] = text[u"corners"_s].toArray();
+        }
+    }
+    const QJsonArray leaders = chart[u"leaders"_s].toArray();
+    ASSERT_EQ(leaders.size(), shareCorners.size());
+    for (const QJsonValue& leader : leaders) {
+        const QJsonArray points = leader[u"points"_s].toArray();
+        ASSERT_EQ(points.size(), 3);
+        const auto point = [&](int i) {
+            return QPointF(points[i][0].toDouble(), points[i][1].toDouble());
+        };
+        EXPECT_NEAR(QLineF(middle, point(0)).length(), radius, 1e-6);
+        EXPECT_NEAR(QLineF(middle, point(1)).length(), radius + 8, 1e-6);
+        const QJsonArray corners = shareCorners.value(leader[u"series"_s].toInt());
+        ASSERT_EQ(corners.size(), 4);
+        const double left = corners[0][0].toDouble();
+        const double right = corners[1][0].toDouble();
+        EXPECT_NEAR(std::min(std::abs(left - point(2).x()), std::abs(right - point(2).x())), 2,
+                    1e-6);
+    }
+    const QJsonObject bar = describe(fieldsFor(path, "|A|B|0|0|s|t|1"));
+    EXPECT_FALSE(bar.contains(u"disc"_s));
+    EXPECT_FALSE(bar.contains(u"leaders"_s));
+}
+
+// A chart with nothing to draw says so in a note.
+TEST(RenderCliTest, DescribesNothingToDraw) {
+    TempFiles files;
+    const std::string path =
+        files.write(u"zero.dat"_s, encodeFile({{u"a", 0, 0}, {u"b", -0.0, 0}, {u"c", 0, 0}}));
+    const struct {
+        const char* kind;
+        QString note;
+    } cases[] = {
+        {"|A|B|1|1|Share|unused|0", u"Nothing to draw: no slice has a positive value"_s},
+        {"|A|B|0|0|s|t|1", u"Nothing to draw: no bar has a finite non-zero value"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QStringList notes;
+        for (const QJsonValue& text : describe(fieldsFor(path, c.kind))[u"texts"_s].toArray()) {
+            if (text[u"role"_s].toString() == u"note"_s) {
+                notes << text[u"text"_s].toString();
+            }
+        }
+        EXPECT_EQ(notes, QStringList{c.note});
+    }
 }
 
 // Raw code units and special doubles survive as text, checked on the bytes themselves.

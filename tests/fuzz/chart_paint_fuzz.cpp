@@ -1,5 +1,6 @@
 // Random tables at random sizes through layout and paint, in both chart types. A frame whose
-// texts meet, leave the client area or cover a bar or the pie stops the run.
+// texts meet, leave the client area or cover a bar or the pie, or a pie whose leaders cross,
+// crowd or stray from their slices, stops the run.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,8 +16,10 @@
 #include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/layout/font_text_metrics.h"
+#include "chartlib/layout/pie_values.h"
 #include "chartlib/model/chart_model.h"
 #include "chartlib/paint/chart_painter.h"
+#include "support/pie_checks.h"
 #include "support/text_checks.h"
 
 namespace {
@@ -105,9 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QFont font = ChartLib::chartFont();
     const ChartLib::ChartGeometry geometry =
         ChartLib::layoutChart(model, QRectF(0, 0, width, height), ChartLib::FontTextMetrics(font));
-    const std::vector<std::string> faults = ChartLib::testing::textLayoutFaults(geometry);
+    std::vector<std::string> faults = ChartLib::testing::textLayoutFaults(geometry);
+    for (const std::string& fault :
+         ChartLib::testing::pieLayoutFaults(geometry, ChartLib::PieValues::scan(model))) {
+        faults.push_back(fault);
+    }
     for (const std::string& fault : faults) {
-        std::fprintf(stderr, "text layout fault at %dx%d: %s\n", width, height, fault.c_str());
+        std::fprintf(stderr, "layout fault at %dx%d: %s\n", width, height, fault.c_str());
     }
     if (!faults.empty()) {
         std::abort();

@@ -42,7 +42,7 @@ void addFaultsOf(std::size_t index, const std::vector<const TextBox*>& texts,
             break;
         }
     }
-    if (geometry.pie.radius > 0 &&
+    if (!geometry.pie.slices.empty() &&
         meetsDisc(corners.boundingRect(), geometry.pie.center, geometry.pie.radius)) {
         faults.push_back(quoted(text) + " covers the pie");
     }

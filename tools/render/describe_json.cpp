@@ -123,6 +123,13 @@ void writeOrdinal(JsonWriter& json, const char* name, int index) {
     }
 }
 
+void writePoint(JsonWriter& json, const QPointF& point) {
+    json.beginArray();
+    json.number(point.x());
+    json.number(point.y());
+    json.endArray();
+}
+
 void writeText(JsonWriter& json, const ChartLib::TextBox& text) {
     json.beginObject();
     json.key("role");
@@ -134,10 +141,7 @@ void writeText(JsonWriter& json, const ChartLib::TextBox& text) {
     json.key("corners");
     json.beginArray();
     for (const QPointF& corner : ChartLib::drawnCorners(text)) {
-        json.beginArray();
-        json.number(corner.x());
-        json.number(corner.y());
-        json.endArray();
+        writePoint(json, corner);
     }
     json.endArray();
     json.endObject();
@@ -160,6 +164,34 @@ void writeTexts(JsonWriter& json, const ChartLib::ChartGeometry& geometry) {
     json.key("legend");
     json.integer(hidden.legend);
     json.endObject();
+}
+
+// The circle and the leaders of a pie, as drawn.
+void writePie(JsonWriter& json, const ChartLib::PieGeometry& pie) {
+    json.key("disc");
+    json.beginObject();
+    json.key("center");
+    writePoint(json, pie.center);
+    json.key("radius");
+    json.number(pie.radius);
+    json.endObject();
+    json.key("leaders");
+    json.beginArray();
+    for (const ChartLib::PieLabel& label : pie.labels) {
+        if (label.leader.isEmpty()) {
+            continue;
+        }
+        json.beginObject();
+        writeOrdinal(json, "series", label.series);
+        json.key("points");
+        json.beginArray();
+        for (const QPointF& point : label.leader) {
+            writePoint(json, point);
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
 }
 
 void writeView(JsonWriter& json, const ChartLib::ViewRange& view) {
@@ -202,6 +234,9 @@ std::string describeChart(const ChartLib::ChartModel& model,
     }
     json.endArray();
     writeTexts(json, geometry);
+    if (geometry.type == ChartLib::ChartType::Pie2d) {
+        writePie(json, geometry.pie);
+    }
     if (view) {
         writeView(json, *view);
     }

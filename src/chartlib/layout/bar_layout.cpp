@@ -9,6 +9,7 @@
 #include "chartlib/layout/nice_ticks.h"
 #include "chartlib/layout/plot_area.h"
 #include "chartlib/layout/spacing.h"
+#include "chartlib/layout/text_fit.h"
 #include "chartlib/layout/value_axis.h"
 #include "chartlib/layout/value_scale.h"
 #include "chartlib/model/chart_model.h"
@@ -27,13 +28,22 @@ struct AxisLayout {
     CategoryLabelPlan plan;
 };
 
-// The value axis of `range` for a plot over `free` less a category band `band` tall.
+TickScale noTicks() {
+    TickScale ticks;
+    ticks.count = 0;
+    return ticks;
+}
+
+// The value axis of `range` for a plot over `free` less a category band `band` tall. With no
+// value to draw the axis has no ticks: a lone tick would name a scale nothing uses.
 AxisLayout layoutValueAxis(const ValueRange& range, const NumberFormat& format, bool hidden,
                            const QRectF& free, double band, const TextMetrics& metrics) {
     const PlotSpan span = plotSpanFor(free, band, metrics);
     const TickScale ticks =
-        niceTicks(range.low, range.high, tickIntervalsFor(span.bottom - span.top, metrics),
-                  minimumTickStep(format));
+        range.hasValues()
+            ? niceTicks(range.low, range.high, tickIntervalsFor(span.bottom - span.top, metrics),
+                        minimumTickStep(format))
+            : noTicks();
     const ValueScale scale{ticks.minimum, ticks.maximum, span.top, span.bottom};
     return {scale, placeValueAxis(free, ticks, scale, format, hidden, metrics), {}};
 }
@@ -46,6 +56,21 @@ void addLines(BarGeometry& bars, const std::vector<double>& tickYs, const ValueS
     const double zero = std::round(scale.y(0));
     bars.axisLines.emplace_back(plot.left(), plot.top(), plot.left(), plot.bottom());
     bars.axisLines.emplace_back(plot.left(), zero, plot.right(), zero);
+}
+
+// Says in the middle of the plot that no bar has anything to show.
+TextBox nothingToDrawNote(const QRectF& plot, const TextMetrics& metrics) {
+    const double width = plot.width() - 2 * kGap;
+    const double line = metrics.lineHeight();
+    if (!(width > 0) || plot.height() < line) {
+        return {};
+    }
+    const QString text = fitText(
+        QStringLiteral("Nothing to draw: no bar has a finite non-zero value"), width, metrics);
+    const double textWidth = metrics.width(text);
+    return {
+        QRectF(plot.center().x() - textWidth / 2, plot.center().y() - line / 2, textWidth, line),
+        text, Qt::AlignCenter, TextRole::Note};
 }
 
 }  // namespace
@@ -105,6 +130,9 @@ BarGeometry layoutBars(const ChartModel& model, const BarValues& values, const Q
     bars.categoryLabelsLeftOut = categoryAxis.labels.leftOut;
     addLines(bars, axis.valueAxis.axis.tickYs, axis.scale);
     bars.bars = layoutBarMarks(model, values, bars.plot, axis.scale, view);
+    if (!range.hasValues()) {
+        bars.nothingToDraw = nothingToDrawNote(bars.plot, metrics);
+    }
     return bars;
 }
 

@@ -84,6 +84,7 @@ struct BarGeometry {
     std::vector<TextBox> categoryLabels;
     std::int64_t categoryLabelsLeftOut = 0;  // categories left without a label to make room
     std::vector<FilledRect> bars;            // in draw order
+    TextBox nothingToDraw;  // the note in the plot when no bar has a finite non-zero value
 };
 
 struct PieLabel {
@@ -98,7 +99,9 @@ struct PieGeometry {
     std::vector<FilledSlice> slices;
     std::vector<PieLabel> labels;
     TextBox caption;
-    TextBox more;             // "N share labels not shown" when labels were left out
+    TextBox more;           // "N share labels not shown" when labels were left out
+    TextBox nothingToDraw;  // the note when no slice has a positive value
+    QRectF block;  // the circle with its labels, caption and notes: what the legend stands beside
     int labelsLeftOut = 0;    // share labels not shown
     bool smoothEdges = true;  // slice edges antialiased
 };

@@ -18,6 +18,8 @@ constexpr double kMaxSide = 65536;
 // Category labels and the legend give up at most this much of the area's height and width.
 constexpr double kMaxBandShare = 0.35;
 constexpr double kMaxLegendShare = 0.35;
+// Between a pie with its labels and the legend beside it, where there is room.
+constexpr double kPieLegendGap = 16;
 
 QRectF sanitized(const QRectF& area) {
     const bool usable = std::isfinite(area.left()) && std::isfinite(area.top()) &&
@@ -45,6 +47,52 @@ LegendSource legendSourceOf(const ChartModel& model, int first) {
             [&model](int series) { return seriesFill(model, series); }, first};
 }
 
+void translate(TextBox& text, double dx) {
+    text.box.translate(dx, 0);
+}
+
+void translatePie(PieGeometry& pie, double dx) {
+    pie.center.rx() += dx;
+    pie.block.translate(dx, 0);
+    for (PieLabel& label : pie.labels) {
+        translate(label.text, dx);
+        label.leader.translate(dx, 0);
+    }
+    translate(pie.caption, dx);
+    translate(pie.more, dx);
+    translate(pie.nothingToDraw, dx);
+}
+
+void translateLegend(LegendGeometry& legend, double dx) {
+    legend.frame.translate(dx, 0);
+    for (FilledRect& swatch : legend.swatches) {
+        swatch.rect.translate(dx, 0);
+    }
+    for (TextBox& label : legend.labels) {
+        translate(label, dx);
+    }
+    translate(legend.more, dx);
+}
+
+// Moves the pie's block and the legend together, the legend just beside the block, both
+// centred in `content` across. Whole pixels, so that the circle's centre stays on one.
+void placePieBesideLegend(PieGeometry& pie, LegendGeometry& legend, const QRectF& content) {
+    const double legendWidth = legend.frame.isEmpty() ? 0 : legend.frame.width();
+    const double gap =
+        legendWidth > 0
+            ? std::clamp(content.width() - legendWidth - pie.block.width(), 0.0, kPieLegendGap)
+            : 0;
+    const double across = pie.block.width() + gap + legendWidth;
+    const double left = std::max(content.left() + (content.width() - across) / 2, content.left());
+    const double dx = std::floor(left - pie.block.left());
+    translatePie(pie, dx);
+    if (legendWidth > 0) {
+        const double legendLeft = std::ceil(pie.block.right() + gap);
+        translateLegend(legend,
+                        std::min(legendLeft, content.right() - legendWidth) - legend.frame.left());
+    }
+}
+
 }  // namespace
 
 ChartGeometry layoutChart(const ChartModel& model, const QRectF& area, const TextMetrics& metrics) {
@@ -57,7 +105,8 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
     ChartGeometry geometry;
     geometry.backdrop = sanitized(area);
     geometry.type = model.chartType();
-    QRectF free = contentOf(geometry.backdrop);
+    const QRectF content = contentOf(geometry.backdrop);
+    QRectF free = content;
     if (free.isEmpty()) {
         return geometry;
     }
@@ -70,6 +119,7 @@ ChartGeometry layoutChart(const ChartModel& model, const ChartValues& values, co
     }
     if (geometry.type == ChartType::Pie2d) {
         geometry.pie = layoutPie(model, values.pie, free, geometry.backdrop, metrics);
+        placePieBesideLegend(geometry.pie, geometry.legend, content);
     } else {
         geometry.bar =
             layoutBars(model, values.bar, free,

@@ -14,7 +14,8 @@ namespace ChartLib {
 class ChartModel;
 
 // The whole frame for `area` (logical pixels): the backdrop fills it; inside a margin the
-// legend (when shown) takes the right, and the bar or pie chart the rest. Pure: reads the
+// legend (when shown) takes the right, and the bar or pie chart the rest; a pie with its labels
+// then stands just left of the legend, the two centred together. Pure: reads the
 // model and measures text, draws nothing. Any area is accepted: a non-finite or negative one
 // counts as empty, a huge one is held to 65,536 pixels a side.
 // `values` is what scanChartValues gave for `model` (the one pass over the values, made once

@@ -15,11 +15,13 @@ std::vector<const TextBox*> drawnTexts(const ChartGeometry& geometry) {
     for (const TextBox& text : geometry.bar.categoryLabels) {
         add(text);
     }
+    add(geometry.bar.nothingToDraw);
     for (const PieLabel& label : geometry.pie.labels) {
         add(label.text);
     }
     add(geometry.pie.caption);
     add(geometry.pie.more);
+    add(geometry.pie.nothingToDraw);
     if (!geometry.legend.frame.isEmpty()) {
         for (const TextBox& text : geometry.legend.labels) {
             add(text);

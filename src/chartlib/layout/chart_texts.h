@@ -7,7 +7,8 @@
 namespace ChartLib {
 
 // Every text a frame draws (the non-empty ones), in the order the painter draws them: value
-// ticks, category labels, pie labels, the pie's caption and note, legend labels, legend note.
+// ticks, category labels, the bars' note, pie labels, the pie's caption and notes, legend
+// labels, legend note.
 std::vector<const TextBox*> drawnTexts(const ChartGeometry& geometry);
 
 // How many texts of each kind the frame could not show: labels of categories left

@@ -18,8 +18,10 @@ class PieValues;
 struct ShareLabel {
     int series = -1;
     double midDegrees = 0;  // the middle of its slice, clockwise from 12 o'clock
+    QPointF direction;      // from the centre towards that middle, a unit long (y down)
     QString text;
     double width = 0;
+    int rank = 0;  // 0 for the largest slice's label, 1 for the next, ...
 };
 
 // The share labels on one side of the pie.
@@ -27,8 +29,8 @@ struct LabelColumn {
     std::vector<ShareLabel> labels;
     double textWidth = 0;  // of the widest label
 
-    // How far the column reaches out from the stubs' ends: 0 when it is empty.
-    double reach() const { return labels.empty() ? 0 : kLeaderGutter + kLeaderToText + textWidth; }
+    // How far the column reaches out from the rim at most: 0 when it is empty.
+    double reach() const { return labels.empty() ? 0 : kLabelRing + kLeaderToText + textWidth; }
 };
 
 // The share labels a pie shows: right of the centre for slices whose middle lies in [0, 180),
@@ -38,10 +40,8 @@ struct ChosenLabels {
     LabelColumn right;
 
     int count() const { return static_cast<int>(left.labels.size() + right.labels.size()); }
-    // The room the circle, its stubs and both columns take across.
-    double width(double radius) const {
-        return 2 * (radius + kLeaderStub) + left.reach() + right.reach();
-    }
+    // The room the circle and both columns take across at most.
+    double width(double radius) const { return 2 * radius + left.reach() + right.reach(); }
 };
 
 // Takes the labels of values.largestLabelled() in that order, largest slice first, each that
@@ -52,17 +52,24 @@ struct ChosenLabels {
 ChosenLabels chooseShareLabels(const PieValues& values, int lines, double width, double radius,
                                FunctionRef<QString(int)> text, const TextMetrics& metrics);
 
-// Places the chosen labels in their columns beside the circle, each column in its slices'
-// order top to bottom and within `region`'s height, every label as near its slice's middle
-// height as the others in its column allow (least squares), with a leader from the rim. The
-// columns hold as many labels as lines fit in the region, and the circle with both columns
-// fits across it, as chooseShareLabels left them.
-std::vector<PieLabel> placeShareLabels(ChosenLabels chosen, const QPointF& center, double radius,
-                                       const QRectF& region, double lineHeight);
+// Places the chosen labels of rank below `shown` around the circle: each on the ring
+// kLabelRing outside the rim, on its slice's side, its text outward of its leader's end (above
+// it near 12 o'clock, level at 3 and 9, below near 6), spread up or down only as far as its
+// neighbours force (labels that would overlap join into a run centred on their ideal heights)
+// within [top, bottom]; across, each follows the ring at the height it got (but a label pushed
+// up or down past its stub's end stays level with that end across). Its leader runs
+// from the rim: a stub, then straight to it. Each column holds at most as many labels as lines
+// fit in [top, bottom].
+std::vector<PieLabel> placeShareLabels(const ChosenLabels& chosen, int shown, const QPointF& center,
+                                       double radius, double top, double bottom, double lineHeight);
 
-// The tops nearest `desired` (least squares) for boxes of `height` stacked in the same order
-// without overlap within [top, bottom]; `desired` need not be ordered. Room for all is assumed.
-std::vector<double> relaxedTops(const std::vector<double>& desired, double height, double top,
+// The tops nearest `desired` (least squares) for boxes of `height` kept in the same order,
+// each box's top at least apart[i] below the one before it (its height: one under the other;
+// 0: side by side), within [top, bottom]. Boxes that would come too close join into a run
+// centred on where its members ask to be; runs that then come too close join again.
+// `desired` need not be ordered; `apart` has one entry fewer. Room for all is assumed.
+std::vector<double> relaxedTops(const std::vector<double>& desired,
+                                const std::vector<double>& apart, double height, double top,
                                 double bottom);
 
 }  // namespace ChartLib

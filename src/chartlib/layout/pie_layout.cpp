@@ -8,6 +8,7 @@
 
 #include "chartlib/format/number_format.h"
 #include "chartlib/layout/display_text.h"
+#include "chartlib/layout/pie_label_fit.h"
 #include "chartlib/layout/pie_labels.h"
 #include "chartlib/layout/pie_slices.h"
 #include "chartlib/layout/pie_values.h"
@@ -45,11 +46,12 @@ private:
     QHash<QString, NumberFormat> parsed_;
 };
 
-// The pie's parts from top to bottom: the caption, the circle with its label columns, and the
-// note's line when labels are left out.
+// The pie's parts from top to bottom: the caption, the circle with its labels, and the note's
+// line when labels are left out.
 struct PieFrame {
-    TextBox caption;
-    QRectF region;  // of the circle and the label columns
+    bool captionLine = false;
+    QString caption;
+    QRectF region;  // of the circle and its labels
     double minRadius = 0;
 };
 
@@ -59,30 +61,26 @@ PieFrame framePie(const ChartModel& model, const QRectF& free, const QRectF& cli
     PieFrame frame;
     frame.region = free;
     if (model.rowCount() > 0 && free.height() >= line) {
-        const QString caption =
-            fitText(displayText(model.rowLabel(0), kMaxLabelUnits), free.width(), metrics);
-        const double width = metrics.width(caption);
-        frame.caption = {QRectF(free.center().x() - width / 2, free.top(), width, line), caption,
-                         Qt::AlignHCenter | Qt::AlignTop, TextRole::PieLabel};
+        frame.captionLine = true;
+        frame.caption = displayText(model.rowLabel(0), kMaxLabelUnits);
         frame.region.setTop(free.top() + line + kGap);
     }
     frame.minRadius = std::ceil(kMinRadiusShare * std::min(client.width(), client.height()));
     return frame;
 }
 
-// Half the room across and down that `region` gives a circle beside `across` of columns.
-double radiusIn(const QRectF& region, double across) {
-    const double centreY = std::floor(region.center().y());
-    const double down = std::min(centreY - region.top(), region.bottom() - centreY);
-    return std::max(
-        std::floor(std::min((region.width() - kSlack - across) / 2, down) - kLeaderStub), 0.0);
+// The region less the note's line at the bottom of `free`.
+QRectF withNoteLine(QRectF region, const QRectF& free, double line) {
+    region.setBottom(std::max(region.top(), free.bottom() - line - kGap));
+    return region;
 }
 
 ChosenLabels chooseIn(const QRectF& region, double minRadius, const PieValues& values,
                       ShareFormats& formats, const ChartModel& model, const TextMetrics& metrics) {
     const double line = metrics.lineHeight();
     const int lines = line > 0 ? static_cast<int>(std::floor(region.height() / line)) : 0;
-    const double radius = std::min(minRadius, radiusIn(region, 0));
+    const double largest = std::floor(std::min(region.width() - kSlack, region.height()) / 2);
+    const double radius = std::max(std::min(minRadius, largest), 0.0);
     return chooseShareLabels(
         values, lines, region.width() - kSlack, radius,
         [&](int series) {
@@ -108,45 +106,143 @@ QString notShownText(int count) {
                       : QStringLiteral("%1 share labels not shown").arg(countText(count));
 }
 
+// The circle and the labels that fit with it in `frame`'s region, the note's line taken from
+// the region when not every label shows.
+FittedLabels fitLabels(PieFrame& frame, const QRectF& free, const ChartModel& model,
+                       const PieValues& values, const TextMetrics& metrics) {
+    const double line = metrics.lineHeight();
+    const int labelled = values.total() > 0 ? values.labelled().count() : 0;
+    if (labelled == 0) {
+        return fitShareLabels(ChosenLabels{}, frame.region, frame.minRadius, line);
+    }
+    ShareFormats formats(model);
+    ChosenLabels chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
+    bool noteLine = chosen.count() < labelled;
+    if (noteLine) {
+        frame.region = withNoteLine(frame.region, free, line);
+        chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
+    }
+    FittedLabels fitted = fitShareLabels(chosen, frame.region, frame.minRadius, line);
+    if (!noteLine && fitted.shown < labelled) {
+        frame.region = withNoteLine(frame.region, free, line);
+        chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
+        fitted = fitShareLabels(chosen, frame.region, frame.minRadius, line);
+    }
+    return fitted;
+}
+
+// `left` moved as little as keeps `width` from it within `free` (to its left edge where it is
+// too narrow).
+double heldWithin(double left, double width, const QRectF& free) {
+    return std::max(std::min(left, free.right() - width), free.left());
+}
+
+// A line of text centred on `x` (moved to stay within `free` where it can) at `top`.
+TextBox centredText(const QString& text, double x, double top, const QRectF& free, TextRole role,
+                    const TextMetrics& metrics) {
+    const QString fitted = fitText(text, free.width(), metrics);
+    const double width = metrics.width(fitted);
+    const double left = heldWithin(x - width / 2, width, free);
+    return {QRectF(left, top, width, metrics.lineHeight()), fitted,
+            Qt::AlignHCenter | Qt::AlignVCenter, role};
+}
+
+// Says that labels were left out, at the bottom right of the circle with its labels.
+void addNotShownNote(PieGeometry& pie, double right, const QRectF& free,
+                     const TextMetrics& metrics) {
+    const double line = metrics.lineHeight();
+    const QString note = fitText(notShownText(pie.labelsLeftOut), free.width(), metrics);
+    const double width = metrics.width(note);
+    const double left = heldWithin(right - width, width, free);
+    const QRectF noteBox(left, free.bottom() - line, width, line);
+    // Where the note has no room of its own, the count stays in the geometry alone.
+    if (free.height() >= line && !noteBox.intersects(pie.caption.box)) {
+        pie.more = {noteBox, note, Qt::AlignRight | Qt::AlignVCenter, TextRole::Note};
+    }
+}
+
+QString nothingToDrawText() {
+    return QStringLiteral("Nothing to draw: no slice has a positive value");
+}
+
+// Says that there is nothing to draw: in the empty circle, or under it where the circle is too
+// small to hold the words.
+void addNothingToDraw(PieGeometry& pie, const QRectF& free, const TextMetrics& metrics) {
+    const QString text = nothingToDrawText();
+    const double line = metrics.lineHeight();
+    if (metrics.width(text) <= 2 * (pie.radius - kGap) && pie.radius * 2 >= 3 * line) {
+        const QRectF inside(pie.center.x() - pie.radius + kGap, pie.center.y() - line / 2,
+                            2 * (pie.radius - kGap), line);
+        pie.nothingToDraw =
+            centredText(text, pie.center.x(), inside.top(), inside, TextRole::Note, metrics);
+    } else if (free.height() >= line) {
+        TextBox below =
+            centredText(text, pie.center.x(), free.bottom() - line, free, TextRole::Note, metrics);
+        // Where the words have no line of their own, they are left out.
+        if (!below.box.intersects(pie.caption.box)) {
+            pie.nothingToDraw = std::move(below);
+        }
+    }
+}
+
+// Whether the words that there is nothing to draw fit in the largest circle of `region`.
+bool nothingToDrawFitsInside(const QRectF& region, const TextMetrics& metrics) {
+    const double radius = std::floor(std::min(region.width() - kSlack, region.height()) / 2);
+    return metrics.width(nothingToDrawText()) <= 2 * (radius - kGap);
+}
+
+QRectF blockOf(const PieGeometry& pie) {
+    QRectF block(pie.center.x() - pie.radius, pie.center.y() - pie.radius, 2 * pie.radius,
+                 2 * pie.radius);
+    for (const PieLabel& label : pie.labels) {
+        block = block.united(label.text.box);
+    }
+    for (const TextBox* text : {&pie.caption, &pie.more, &pie.nothingToDraw}) {
+        if (!text->text.isEmpty()) {
+            block = block.united(text->box);
+        }
+    }
+    return block;
+}
+
 }  // namespace
 
 PieGeometry layoutPie(const ChartModel& model, const PieValues& values, const QRectF& free,
                       const QRectF& client, const TextMetrics& metrics) {
     PieFrame frame = framePie(model, free, client, metrics);
-    PieGeometry pie;
-    pie.caption = frame.caption;
-    ChosenLabels chosen;
-    const int labelled = values.total() > 0 ? values.labelled().count() : 0;
-    if (labelled > 0) {
-        ShareFormats formats(model);
-        chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
-        if (chosen.count() < labelled) {
-            const double line = metrics.lineHeight();
-            frame.region.setBottom(std::max(frame.region.top(), free.bottom() - line - kGap));
-            chosen = chooseIn(frame.region, frame.minRadius, values, formats, model, metrics);
-            pie.labelsLeftOut = labelled - chosen.count();
-            const QString note = fitText(notShownText(pie.labelsLeftOut), free.width(), metrics);
-            const double width = metrics.width(note);
-            const QRectF noteBox(free.right() - width, free.bottom() - line, width, line);
-            // Where the note has no room of its own, the count stays in the geometry alone.
-            if (free.height() >= line && !noteBox.intersects(pie.caption.box)) {
-                pie.more = {noteBox, note, Qt::AlignRight | Qt::AlignVCenter, TextRole::Note};
-            }
-        }
+    const bool empty = !(values.total() > 0);
+    if (empty && !nothingToDrawFitsInside(frame.region, metrics)) {
+        frame.region = withNoteLine(frame.region, free, metrics.lineHeight());
     }
+    FittedLabels fitted = fitLabels(frame, free, model, values, metrics);
     const QRectF& region = frame.region;
-    const double across = chosen.width(0) - 2 * kLeaderStub;
-    pie.radius = radiusIn(region, across);
-    const double left = region.left() + (region.width() - chosen.width(pie.radius)) / 2;
-    pie.center = QPointF(std::floor(left + chosen.left.reach() + kLeaderStub + pie.radius),
-                         std::floor(region.center().y()));
-    if (!(values.total() > 0)) {
+    PieGeometry pie;
+    pie.radius = fitted.radius;
+    const double across = fitted.right - fitted.left;
+    const double centreX = std::floor(region.left() + (region.width() - across) / 2 - fitted.left);
+    pie.center = QPointF(centreX, std::floor(region.center().y()));
+    if (frame.captionLine) {
+        pie.caption =
+            centredText(frame.caption, centreX, free.top(), free, TextRole::PieLabel, metrics);
+        pie.caption.align = Qt::AlignHCenter | Qt::AlignTop;
+    }
+    if (empty) {
+        addNothingToDraw(pie, free, metrics);
+        pie.block = blockOf(pie);
         return pie;
+    }
+    pie.labels = std::move(fitted.labels);
+    for (PieLabel& label : pie.labels) {
+        label.text.box.translate(centreX, 0);
+        label.leader.translate(centreX, 0);
+    }
+    pie.labelsLeftOut = values.labelled().count() - fitted.shown;
+    if (pie.labelsLeftOut > 0) {
+        addNotShownNote(pie, centreX + fitted.right, free, metrics);
     }
     pie.slices = filledSlices(model, values, pie.radius);
     pie.smoothEdges = pie.slices.size() <= kMaxSmoothSlices;
-    pie.labels =
-        placeShareLabels(std::move(chosen), pie.center, pie.radius, region, metrics.lineHeight());
+    pie.block = blockOf(pie);
     return pie;
 }
 

@@ -1,9 +1,9 @@
 #include "chartlib/layout/pie_leaders.h"
 
-#include <QLineF>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 #include "chartlib/layout/pie_slices.h"
 
@@ -11,126 +11,150 @@ namespace ChartLib {
 
 namespace {
 
-// Stubs join a leader only within this distance of its first stub, so that a joined leader
-// stays near the slices it serves.
-constexpr double kBundleSpan = 16;
+// A hair of tolerance: parts placed against the circle or a box may touch it.
+constexpr double kHair = 1e-6;
 
-// Consecutive labels of a column whose stubs nearly meet: they share one leader from the stub
-// of `junction` on.
-struct Bundle {
-    std::size_t first = 0;
-    std::size_t last = 0;
-    std::size_t junction = 0;
-    double top = 0;     // the labels' ends, highest
-    double bottom = 0;  // and lowest
-    int depth = 0;      // which upright line of the gutter: 0 next to the circle, then outward
-};
-
-std::vector<Bundle> bundlesOf(const std::vector<QPointF>& stubs,
-                              const std::vector<LeaderEnds>& ends) {
-    std::vector<Bundle> bundles;
-    for (std::size_t i = 0; i < stubs.size(); ++i) {
-        const bool joins = i > 0 && QLineF(stubs[i - 1], stubs[i]).length() <= kLeaderSpacing &&
-                           QLineF(stubs[bundles.back().first], stubs[i]).length() <= kBundleSpan;
-        if (!joins) {
-            bundles.push_back({i, i, i, ends[i].end.y(), ends[i].end.y()});
-        }
-        bundles.back().last = i;
-        bundles.back().bottom = ends[i].end.y();
-    }
-    for (Bundle& bundle : bundles) {
-        bundle.junction = (bundle.first + bundle.last) / 2;
-    }
-    return bundles;
+double pointToSegment(const QPointF& p, const QLineF& segment) {
+    const QPointF d = segment.p2() - segment.p1();
+    const double lengthSquared = QPointF::dotProduct(d, d);
+    const double t =
+        lengthSquared > 0
+            ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / lengthSquared, 0.0, 1.0)
+            : 0.0;
+    const QPointF nearest = segment.p1() + t * d;
+    const QPointF apart = p - nearest;
+    return std::sqrt(QPointF::dotProduct(apart, apart));
 }
 
-// Raises `outer`'s depth above `inner`'s; whether it changed.
-bool keepOutside(Bundle& outer, const Bundle& inner) {
-    if (outer.depth > inner.depth) {
+bool segmentsCross(const QLineF& a, const QLineF& b) {
+    return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
+}
+
+// Whether `segment` runs through the inside of `box` (touching its edge does not count).
+bool segmentEntersBox(const QLineF& segment, const QRectF& box) {
+    // Liang–Barsky: clip the segment's parameter range to each pair of the box's sides.
+    double enter = 0;
+    double leave = 1;
+    const double dx = segment.dx();
+    const double dy = segment.dy();
+    const double steps[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {segment.x1() - box.left(), box.right() - segment.x1(),
+                            segment.y1() - box.top(), box.bottom() - segment.y1()};
+    for (int side = 0; side < 4; ++side) {
+        if (steps[side] == 0) {
+            if (room[side] <= kHair) {
+                return false;
+            }
+            continue;
+        }
+        const double t = room[side] / steps[side];
+        if (steps[side] < 0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+    }
+    return leave - enter > kHair;
+}
+
+// The part of a leader past its stub: from the stub's end to the label.
+QLineF outerPart(const QPolygonF& leader) {
+    return leader.size() >= 3 ? QLineF(leader[1], leader[2]) : QLineF(leader.back(), leader.back());
+}
+
+bool pairReadable(const LeaderAndBox& a, const LeaderAndBox& b) {
+    if (a.box.intersects(b.box)) {
         return false;
     }
-    outer.depth = inner.depth + 1;
-    return true;
-}
-
-// Orders the upright lines so that none crosses a level run of another: where an upper
-// bundle's labels reach down past a lower one's junction, the lower one runs nearer the
-// circle; where a lower bundle's labels reach up past an upper one's junction, the upper one
-// does. Only bundles whose upright spans meet are compared.
-void layerBundles(std::vector<Bundle>& bundles, const std::vector<QPointF>& stubs) {
-    const auto junctionY = [&](const Bundle& bundle) { return stubs[bundle.junction].y(); };
-    for (std::size_t pass = 0; pass <= bundles.size(); ++pass) {
-        bool changed = false;
-        for (std::size_t a = bundles.size(); a-- > 0;) {
-            for (std::size_t b = a + 1; b < bundles.size(); ++b) {
-                Bundle& upper = bundles[a];
-                Bundle& lower = bundles[b];
-                if (upper.bottom > junctionY(lower) - kLeaderSpacing) {
-                    changed |= keepOutside(upper, lower);
-                } else if (lower.top < junctionY(upper) + kLeaderSpacing) {
-                    changed |= keepOutside(lower, upper);
-                } else {
-                    break;  // bundles further down reach neither way
-                }
+    for (qsizetype i = 0; i + 1 < a.leader.size(); ++i) {
+        const QLineF first(a.leader[i], a.leader[i + 1]);
+        if (segmentEntersBox(first, b.box)) {
+            return false;
+        }
+        for (qsizetype k = 0; k + 1 < b.leader.size(); ++k) {
+            if (segmentsCross(first, QLineF(b.leader[k], b.leader[k + 1]))) {
+                return false;
             }
         }
-        if (!changed) {
-            return;
+    }
+    for (qsizetype k = 0; k + 1 < b.leader.size(); ++k) {
+        if (segmentEntersBox(QLineF(b.leader[k], b.leader[k + 1]), a.box)) {
+            return false;
         }
     }
+    return segmentDistance(outerPart(a.leader), outerPart(b.leader)) >= kLeaderSpacing - kHair;
 }
 
-// A label level with its stub's end and no further from it than the gutter is wide reads as
-// its slice's without a line.
-bool besideItsSlice(const QPointF& stub, const QPointF& end) {
-    return std::abs(end.y() - stub.y()) < 0.5 && std::abs(end.x() - stub.x()) <= kLeaderGutter;
-}
-
-void appendPoint(QPolygonF& line, const QPointF& point) {
-    if (line.isEmpty() || line.back() != point) {
-        line.append(point);
+// Whether a label and its own leader stay off the circle, and the leader off its own text.
+bool clearOfDisc(const LeaderAndBox& label, const QPointF& center, double radius) {
+    const QRectF& box = label.box;
+    if (segmentEntersBox(outerPart(label.leader), box)) {
+        return false;
     }
+    const double dx = std::max({box.left() - center.x(), 0.0, center.x() - box.right()});
+    const double dy = std::max({box.top() - center.y(), 0.0, center.y() - box.bottom()});
+    return dx * dx + dy * dy >= radius * radius - kHair &&
+           pointToSegment(center, outerPart(label.leader)) >= radius - kHair;
+}
+
+// Where a label and its leader may meet others: their bounds, widened by the spacing.
+QRectF reachOf(const LeaderAndBox& label) {
+    const double half = kLeaderSpacing / 2;
+    return label.leader.boundingRect().united(label.box).adjusted(-half, -half, half, half);
 }
 
 }  // namespace
 
-std::vector<QPolygonF> routeLeaders(const std::vector<LeaderEnds>& ends, const QPointF& center,
-                                    double radius) {
-    std::vector<QPointF> rims;
-    std::vector<QPointF> stubs;
-    for (const LeaderEnds& label : ends) {
-        rims.push_back(pointOnCircle(center, radius, label.midDegrees));
-        stubs.push_back(pointOnCircle(center, radius + kLeaderStub, label.midDegrees));
+QPolygonF leaderTo(const QPointF& center, double radius, double midDegrees, const QPointF& end) {
+    return QPolygonF({pointOnCircle(center, radius, midDegrees),
+                      pointOnCircle(center, radius + kLeaderStub, midDegrees), end});
+}
+
+bool leadersReadable(const std::vector<LeaderAndBox>& labels, const QPointF& center,
+                     double radius) {
+    std::vector<QRectF> reaches;
+    reaches.reserve(labels.size());
+    for (const LeaderAndBox& label : labels) {
+        if (label.leader.size() < 2 || !clearOfDisc(label, center, radius)) {
+            return false;
+        }
+        reaches.push_back(reachOf(label));
     }
-    std::vector<Bundle> bundles = bundlesOf(stubs, ends);
-    layerBundles(bundles, stubs);
-    std::vector<QPolygonF> leaders;
-    leaders.reserve(ends.size());
-    for (const Bundle& bundle : bundles) {
-        const double side = ends[bundle.first].midDegrees < 180 ? 1 : -1;
-        const double offset =
-            std::min(kLeaderSpacing * bundle.depth, kLeaderGutter - kLeaderSpacing);
-        const double upright = center.x() + side * (radius + kLeaderStub + offset);
-        const QPointF& joint = stubs[bundle.junction];
-        for (std::size_t i = bundle.first; i <= bundle.last; ++i) {
-            if (besideItsSlice(stubs[i], ends[i].end)) {
-                leaders.emplace_back();
-                continue;
+    std::vector<std::size_t> order(labels.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t i) { return reaches[i].top(); });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const QRectF& reach = reaches[order[i]];
+        for (std::size_t j = i + 1; j < order.size() && reaches[order[j]].top() <= reach.bottom();
+             ++j) {
+            if (reach.intersects(reaches[order[j]]) &&
+                !pairReadable(labels[order[i]], labels[order[j]])) {
+                return false;
             }
-            QPolygonF line{rims[i]};
-            // Along the stubs' ends to the junction: the short steps between them stay outside
-            // the circle and cross no other stub.
-            for (std::size_t k = i; k != bundle.junction; k < bundle.junction ? ++k : --k) {
-                appendPoint(line, stubs[k]);
-            }
-            for (const QPointF& point : {joint, QPointF(upright, joint.y()),
-                                         QPointF(upright, ends[i].end.y()), ends[i].end}) {
-                appendPoint(line, point);
-            }
-            leaders.push_back(std::move(line));
         }
     }
-    return leaders;
+    return true;
+}
+
+double closestLeaderApproach(const std::vector<QPolygonF>& leaders) {
+    double closest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+            if (!leaders[i].isEmpty() && !leaders[j].isEmpty()) {
+                closest = std::min(closest,
+                                   segmentDistance(outerPart(leaders[i]), outerPart(leaders[j])));
+            }
+        }
+    }
+    return closest;
+}
+
+double segmentDistance(const QLineF& a, const QLineF& b) {
+    if (segmentsCross(a, b)) {
+        return 0;
+    }
+    return std::min({pointToSegment(a.p1(), b), pointToSegment(a.p2(), b),
+                     pointToSegment(b.p1(), a), pointToSegment(b.p2(), a)});
 }
 
 }  // namespace ChartLib

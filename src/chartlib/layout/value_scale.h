@@ -7,6 +7,9 @@ namespace ChartLib {
 struct ValueRange {
     double low = 0;
     double high = 0;
+
+    // Whether any value is there to draw: a range of zero alone has none.
+    bool hasValues() const { return low != 0 || high != 0; }
 };
 
 // Maps values to y in pixels: `minimum` at `bottom`, `maximum` at `top`. Values beyond the

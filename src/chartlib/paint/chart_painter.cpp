@@ -76,11 +76,13 @@ void drawTexts(QPainter& painter, ShapePainter& shapes, const ChartGeometry& geo
     for (const TextBox& text : geometry.bar.categoryLabels) {
         shapes.drawText(text);
     }
+    shapes.drawText(geometry.bar.nothingToDraw);
     for (const PieLabel& label : geometry.pie.labels) {
         shapes.drawText(label.text);
     }
     shapes.drawText(geometry.pie.caption);
     shapes.drawText(geometry.pie.more);
+    shapes.drawText(geometry.pie.nothingToDraw);
 }
 
 void drawLegend(QPainter& painter, ShapePainter& shapes, const LegendGeometry& legend) {

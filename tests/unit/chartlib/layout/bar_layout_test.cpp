@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "chartlib/layout/bar_marks.h"
 #include "chartlib/layout/chart_layout.h"
@@ -95,6 +97,38 @@ TEST(BarLayout, ValueAxisShowsWholeStepsForSmallValues) {
         texts << label.text;
     }
     EXPECT_EQ(texts, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+// With no finite non-zero value the plot says so, and its axis names no scale: the "#,###"
+// format would leave zero unlabelled and one lone "1" above it.
+TEST(BarLayout, NothingToDrawIsSaidAndTheAxisHasNoTicks) {
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::optional<double>>> rows;
+        bool nothing;
+    } cases[] = {
+        {"zeros", {{0, 0}, {0, -0.0}}, true},
+        {"empty and not finite", {{std::nullopt, kNaN}, {kInf, -kInf}}, true},
+        {"one value", {{0, 0}, {0, 3}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChartModel model = testing::barModel(c.rows);
+        const BarGeometry bars =
+            layoutBars(model, scanBarValues(model), kFree, 140, FakeTextMetrics());
+        if (!c.nothing) {
+            EXPECT_TRUE(bars.nothingToDraw.text.isEmpty());
+            EXPECT_FALSE(bars.valueLabels.empty());
+            continue;
+        }
+        EXPECT_EQ(bars.nothingToDraw.text,
+                  QStringLiteral("Nothing to draw: no bar has a finite non-zero value"));
+        EXPECT_EQ(bars.nothingToDraw.role, TextRole::Note);
+        EXPECT_TRUE(bars.plot.contains(bars.nothingToDraw.box));
+        EXPECT_TRUE(bars.valueLabels.empty());
+        EXPECT_TRUE(bars.gridLines.empty());
+        EXPECT_TRUE(bars.bars.empty());
+    }
 }
 
 TEST(BarLayout, MillionRowsBecomeOneMarkPerPixelColumnAndSeries) {

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/layout/pie_labels.h"
+#include "chartlib/layout/pie_leaders.h"
 #include "chartlib/layout/pie_slices.h"
 #include "chartlib/layout/text_fit.h"
 #include "fake_text_metrics.h"
 #include "random_pies.h"
+#include "support/pie_checks.h"
 #include "test_models.h"
 
 namespace ChartLib {
@@ -34,17 +37,6 @@ struct Case {
     const char* name;
     std::vector<double> values;
 };
-
-double distanceToSegment(const QPointF& p, const QLineF& segment) {
-    const QPointF d = segment.p2() - segment.p1();
-    const double lengthSquared = QPointF::dotProduct(d, d);
-    const double t =
-        lengthSquared > 0
-            ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / lengthSquared, 0.0, 1.0)
-            : 0.0;
-    const QPointF nearest = segment.p1() + t * d;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
 
 bool segmentMeetsBox(const QLineF& segment, const QRectF& box) {
     for (int step = 0; step <= 200; ++step) {
@@ -73,9 +65,10 @@ std::vector<TextBox> textsOf(const ChartGeometry& geometry) {
 }
 
 // What holds of every pie: texts apart and inside the client, none on the disc, leaders
-// outside it and off every text, the circle no smaller than a quarter of the client's smaller
-// side (where it fits at all), each column in its slices' order, and the labels shown those
-// of the largest slices.
+// from their slices to their labels on the ring, apart, uncrossed, outside the circle and off
+// every text, the circle no smaller than a quarter of the client's smaller side (where it fits
+// at all), each side's labels in their slices' order, the legend just beside the pie, the two
+// centred, and the labels shown those of the largest slices.
 void expectSoundPie(const ChartModel& model, const QRectF& area, const TextMetrics& metrics) {
     const ChartGeometry geometry = layoutChart(model, area, metrics);
     const PieGeometry& pie = geometry.pie;
@@ -93,37 +86,38 @@ void expectSoundPie(const ChartModel& model, const QRectF& area, const TextMetri
     for (const PieLabel& label : pie.labels) {
         EXPECT_EQ(label.text.role, TextRole::Share);
         EXPECT_EQ(label.text.series, label.series);
-        if (label.leader.isEmpty()) {
-            // Only a label level with its slice's middle goes without a leader.
-            const double mid = values.midDegrees(label.series);
-            EXPECT_NEAR(label.text.box.center().y(),
-                        pointOnCircle(pie.center, pie.radius + kLeaderStub, mid).y(), 0.5);
-            continue;
-        }
-        ASSERT_GE(label.leader.size(), 2);
+        ASSERT_EQ(label.leader.size(), 3);
         for (qsizetype k = 0; k + 1 < label.leader.size(); ++k) {
             const QLineF segment(label.leader[k], label.leader[k + 1]);
-            ASSERT_GE(distanceToSegment(pie.center, segment), pie.radius - 1e-6);
             for (const TextBox& text : texts) {
                 ASSERT_FALSE(segmentMeetsBox(segment, text.box)) << text.text.toStdString();
             }
         }
     }
+    for (const std::string& fault : testing::pieLayoutFaults(geometry, values)) {
+        ADD_FAILURE() << fault;
+    }
+    for (const std::string& fault : testing::textLayoutFaults(geometry)) {
+        ADD_FAILURE() << fault;
+    }
     const double smallerSide = std::min(area.width(), area.height());
     if (area.width() >= 320 && area.height() >= 240) {
         EXPECT_GE(pie.radius, 0.25 * smallerSide);
     }
-    // Top to bottom: series rising on the right, falling on the left.
-    std::vector<PieLabel> byTop = pie.labels;
-    std::ranges::sort(byTop, {}, [](const PieLabel& l) { return l.text.box.top(); });
+    // Each side's labels in their slices' order: down the right side clockwise, down the left
+    // side counter-clockwise (side by side, at the same height).
+    std::vector<PieLabel> bySeries = pie.labels;
+    std::ranges::sort(bySeries, {}, &PieLabel::series);
     for (const bool right : {true, false}) {
-        int previous = -1;
-        for (const PieLabel& label : byTop) {
+        std::optional<double> previousTop;
+        for (const PieLabel& label : bySeries) {
             if ((label.text.box.left() > pie.center.x()) == right) {
-                if (previous >= 0) {
-                    EXPECT_TRUE(right ? label.series > previous : label.series < previous);
+                const double top = label.text.box.top();
+                if (previousTop) {
+                    EXPECT_TRUE(right ? top >= *previousTop - 1e-6 : top <= *previousTop + 1e-6)
+                        << label.series;
                 }
-                previous = label.series;
+                previousTop = top;
             }
         }
     }
@@ -225,7 +219,9 @@ std::vector<double> oneLargeAndFiftyTiny() {
     return values;
 }
 
-TEST(PieLayout, EveryShareLabelShowsWhileTheColumnsHaveLines) {
+// Labels show while their leaders can be followed: a label whose stub would come within the
+// spacing of a larger slice's, or that the lines cannot hold, gives way with every smaller one.
+TEST(PieLayout, ShareLabelsShowWhileTheirLeadersCanBeFollowed) {
     struct ShownCase {
         const char* name;
         std::vector<double> values;
@@ -234,12 +230,14 @@ TEST(PieLayout, EveryShareLabelShowsWhileTheColumnsHaveLines) {
     };
     const ShownCase cases[] = {
         {"20 slices", rampValues(20), kArea, 0},
-        {"40 slices", rampValues(40), kArea, 0},
-        {"0 % slices", {0, 5, 0, 3, 0}, kArea, 0},
-        {"one large, fifty tiny", oneLargeAndFiftyTiny(), kArea, 19},
-        {"one large, fifty tiny, tall", oneLargeAndFiftyTiny(), QRectF(0, 0, 779, 1200), 0},
-        {"sixty slices", rampValues(60), kArea, 0},
-        {"a thousand slices", rampValues(1000), kArea, 1000 - 62},
+        {"40 slices", rampValues(40), kArea, 2},
+        // The first and the last slice, both of no angle, share one stub at 12 o'clock.
+        {"0 % slices", {0, 5, 0, 3, 0}, kArea, 1},
+        // Fifty slivers of a third of a degree: stubs a pixel apart.
+        {"one large, fifty tiny", oneLargeAndFiftyTiny(), kArea, 48},
+        {"one large, fifty tiny, tall", oneLargeAndFiftyTiny(), QRectF(0, 0, 779, 1200), 46},
+        {"sixty slices", rampValues(60), kArea, 10},
+        {"a thousand slices", rampValues(1000), kArea, 970},
         {"seventy equal slices", std::vector<double>(70, 1.0), kArea, 70 - 62},
     };
     const FakeTextMetrics metrics;
@@ -253,12 +251,69 @@ TEST(PieLayout, EveryShareLabelShowsWhileTheColumnsHaveLines) {
     }
 }
 
-TEST(PieLayout, ZeroSlicesReadZeroPercent) {
-    const PieGeometry pie = layoutChart(testing::pieModel({0, 5, 0}), kArea, FakeTextMetrics()).pie;
-    ASSERT_EQ(pie.labels.size(), 3u);
+std::vector<double> oneHugeAndManyTiny(int tiny) {
+    std::vector<double> values{90};
+    for (int i = 0; i < tiny; ++i) {
+        values.push_back(10.0 / tiny * (0.5 + (i * 37) % tiny / double(tiny)));
+    }
+    return values;
+}
+
+// Every mix of slices at every size keeps the rules of the labels, leaders, radius and legend.
+TEST(PieLayout, SliceMixesAtEverySizeKeepTheRules) {
+    const Case mixes[] = {
+        {"few", {5, 3, 2}},
+        {"twenty-four", rampValues(24)},
+        {"forty", rampValues(40)},
+        {"eighty", rampValues(80)},
+        {"a thousand", rampValues(1000)},
+        {"one huge, fifty tiny", oneHugeAndManyTiny(50)},
+        {"all equal", std::vector<double>(36, 1.0)},
+    };
+    const QSizeF sizes[] = {{320, 240}, {779, 530}, {1024, 768}, {1920, 1080}, {3840, 2160}};
+    const FakeTextMetrics metrics;
+    for (const Case& mix : mixes) {
+        for (const QSizeF& size : sizes) {
+            SCOPED_TRACE(::testing::Message()
+                         << mix.name << " at " << size.width() << "x" << size.height());
+            const QRectF area(QPointF(0, 0), size);
+            const ChartModel model = testing::pieModel(mix.values);
+            const ChartGeometry geometry = layoutChart(model, area, metrics);
+            const PieGeometry& pie = geometry.pie;
+            EXPECT_GE(pie.radius, std::ceil(0.25 * std::min(size.width(), size.height())));
+            EXPECT_FALSE(pie.labels.empty());
+            EXPECT_EQ(int(pie.labels.size()) + pie.labelsLeftOut, int(mix.values.size()));
+            EXPECT_EQ(pie.more.text.isEmpty(), pie.labelsLeftOut == 0);
+            expectSoundPie(model, area, metrics);
+        }
+    }
+}
+
+// A few slices spread little: each label stands at its slice's middle on the ring, and the
+// circle is as large as the labels let it be.
+TEST(PieLayout, FewLabelsStandAtTheirSlicesOnTheRing) {
+    const ChartModel model = testing::pieModel({1, 1, 1, 1});
+    const PieGeometry pie = layoutChart(model, kArea, FakeTextMetrics()).pie;
+    ASSERT_EQ(pie.labels.size(), 4u);
+    const PieValues values = PieValues::scan(model);
     for (const PieLabel& label : pie.labels) {
-        EXPECT_EQ(label.text.text,
-                  label.series == 1 ? QStringLiteral("100%") : QStringLiteral("0%"));
+        const QPointF ideal =
+            pointOnCircle(pie.center, pie.radius + kLabelRing, values.midDegrees(label.series));
+        EXPECT_NEAR(label.leader.back().x(), ideal.x(), 1e-6);
+        EXPECT_NEAR(label.leader.back().y(), ideal.y(), 1e-6);
+    }
+    // The region is 514 px tall less the caption: labels at the diagonals leave the circle all
+    // but that height.
+    EXPECT_GT(pie.radius, 200);
+}
+
+TEST(PieLayout, ZeroSlicesReadZeroPercent) {
+    const PieGeometry pie =
+        layoutChart(testing::pieModel({0, 5, 0, 3}), kArea, FakeTextMetrics()).pie;
+    ASSERT_EQ(pie.labels.size(), 4u);
+    for (const PieLabel& label : pie.labels) {
+        const char* expected[] = {"0%", "63%", "0%", "38%"};
+        EXPECT_EQ(label.text.text, QString::fromLatin1(expected[label.series]));
     }
 }
 
@@ -349,10 +404,34 @@ TEST(PieLabels, RelaxedTopsKeepOrderAndStayNearWhereAsked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<double> tops = relaxedTops(c.desired, 15, 0, 300);
+        const std::vector<double> apart(c.desired.size() - 1, 15.0);
+        const std::vector<double> tops = relaxedTops(c.desired, apart, 15, 0, 300);
         ASSERT_EQ(tops.size(), c.expected.size());
         for (std::size_t i = 0; i < tops.size(); ++i) {
             EXPECT_DOUBLE_EQ(tops[i], c.expected[i]) << i;
+        }
+    }
+}
+
+TEST(PieLabels, LabelsSideBySideKeepTheirHeightsAndRunsJoinAgain) {
+    const struct {
+        const char* name;
+        std::vector<double> desired;
+        std::vector<double> apart;
+        std::vector<double> expected;
+    } cases[] = {
+        {"side by side at one height", {100, 100, 100}, {0, 0}, {100, 100, 100}},
+        {"side by side, then under", {100, 100, 100}, {0, 15}, {95, 95, 110}},
+        // The first pair's run, centred on 100, meets the third: all three join.
+        {"runs join again", {100, 100, 112}, {15, 15}, {89, 104, 119}},
+        {"held at the top", {-5, 0}, {15}, {0, 15}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> tops = relaxedTops(c.desired, c.apart, 15, 0, 300);
+        ASSERT_EQ(tops.size(), c.expected.size());
+        for (std::size_t i = 0; i < tops.size(); ++i) {
+            EXPECT_NEAR(tops[i], c.expected[i], 1e-9) << i;
         }
     }
 }
@@ -384,17 +463,41 @@ TEST(PieLayout, OnlyNonNegativeFiniteValuesMakeSlices) {
     EXPECT_EQ(int(pie.labels.size()) + pie.labelsLeftOut, 3);
 }
 
-TEST(PieLayout, ZeroTotalDrawsTheCircleAlone) {
+// A pie with no positive slice draws the circle alone and says why: inside it, or under it
+// where the circle is too small for the words.
+TEST(PieLayout, ZeroTotalDrawsTheCircleAloneAndSaysSo) {
     const Case cases[] = {{"zeros", {0, 0, 0}}, {"negatives", {-1, -2}}, {"no series", {}}};
+    const QRectF areas[] = {kArea, QRectF(0, 0, 320, 240)};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const PieGeometry pie =
-            layoutChart(testing::pieModel(c.values), kArea, FakeTextMetrics()).pie;
-        EXPECT_GT(pie.radius, 50);
-        EXPECT_TRUE(pie.slices.empty());
-        EXPECT_TRUE(pie.labels.empty());
-        EXPECT_EQ(pie.labelsLeftOut, 0);
-        EXPECT_TRUE(pie.more.text.isEmpty());
+        for (const QRectF& area : areas) {
+            SCOPED_TRACE(::testing::Message() << c.name << " at " << area.width());
+            const ChartGeometry geometry =
+                layoutChart(testing::pieModel(c.values), area, FakeTextMetrics());
+            const PieGeometry& pie = geometry.pie;
+            EXPECT_GE(pie.radius, 0.25 * area.height());
+            EXPECT_TRUE(pie.slices.empty());
+            EXPECT_TRUE(pie.labels.empty());
+            EXPECT_EQ(pie.labelsLeftOut, 0);
+            EXPECT_TRUE(pie.more.text.isEmpty());
+            // Cut with "…" only where the words are wider than the pie's part.
+            const QString words = QStringLiteral("Nothing to draw: no slice has a positive value");
+            EXPECT_TRUE(pie.nothingToDraw.text == words ||
+                        (pie.nothingToDraw.text.endsWith(QChar(0x2026)) &&
+                         words.startsWith(pie.nothingToDraw.text.chopped(1))))
+                << pie.nothingToDraw.text.toStdString();
+            EXPECT_EQ(pie.nothingToDraw.role, TextRole::Note);
+            const QRectF& box = pie.nothingToDraw.box;
+            const auto inDisc = [&](const QPointF& p) {
+                return QLineF(pie.center, p).length() <= pie.radius;
+            };
+            const bool inside = inDisc(box.topLeft()) && inDisc(box.topRight()) &&
+                                inDisc(box.bottomLeft()) && inDisc(box.bottomRight());
+            EXPECT_TRUE(inside || !testing::meetsDisc(box, pie.center, pie.radius));
+            EXPECT_EQ(inside, area.width() > 320);
+            for (const std::string& fault : testing::textLayoutFaults(geometry)) {
+                ADD_FAILURE() << fault;
+            }
+        }
     }
 }
 
