@@ -63,7 +63,8 @@ Obstacles obstaclesOf(const ChartGeometry& geometry, const QRectF& anchor) {
     for (const PieLabel& label : geometry.pie.labels) {
         addTexts(obstacles, {label.text});
     }
-    addTexts(obstacles, {geometry.pie.caption, geometry.pie.more});
+    addTexts(obstacles, {geometry.pie.caption, geometry.pie.more, geometry.pie.nothingToDraw,
+                         geometry.bar.nothingToDraw});
     if (!geometry.legend.frame.isEmpty()) {
         obstacles.rects.push_back(grown(geometry.legend.frame));
     }
