@@ -14,6 +14,9 @@ namespace {
 
 // Sine and cosine of 45°: a slanted label of width w and height h spans (w + h) * kSin45.
 constexpr double kSin45 = 0.70710678118654752;
+// Between upright labels: their lines run side by side, so a narrow gap already reads clearly,
+// and more labels show before any are left out.
+constexpr double kUprightGap = 2;
 
 double turnDegrees(CategoryTurn turn) {
     switch (turn) {
@@ -74,7 +77,7 @@ struct Categories {
             case CategoryTurn::Upright:
                 // The first and last labels may be moved inwards by up to half a line, to stay
                 // over the plot: their neighbours keep apart from them as well.
-                return pitch >= line + kGap + std::max(0.0, (line - width) / 2);
+                return pitch >= line + kUprightGap + std::max(0.0, (line - width) / 2);
         }
         return false;
     }
@@ -142,7 +145,7 @@ CategoryLabelPlan planOf(const Categories& categories, CategoryTurn turn, std::i
 // The smallest stride at which upright labels keep apart.
 std::int64_t uprightStride(const Categories& categories, std::int64_t rows) {
     const double needed =
-        categories.line + kGap + std::max(0.0, (categories.line - categories.width) / 2);
+        categories.line + kUprightGap + std::max(0.0, (categories.line - categories.width) / 2);
     const double stride = std::ceil(needed / categories.width);
     auto result = static_cast<std::int64_t>(std::clamp(stride, 1.0, static_cast<double>(rows)));
     while (result < rows && !categories.apart(CategoryTurn::Upright, result)) {
@@ -258,7 +261,7 @@ CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
     for (std::int64_t row = 0; row < rows; row += plan.stride) {
         if (plan.turn == CategoryTurn::Upright) {
             const double center = uprightCenter(categories, categories.center(row));
-            if (center - lastUpright < categories.line + kGap) {
+            if (center - lastUpright < categories.line + kUprightGap) {
                 continue;
             }
             lastUpright = center;

@@ -28,21 +28,24 @@ struct PlanCase {
     bool whole;
 };
 
-// Lines are 15 px, the gap 4 px: slanted labels need categories of 27 px, upright ones 19 px.
+// Lines are 15 px, the gap 4 px: slanted labels need categories of 27 px; upright ones 17 px,
+// 2 px apart.
 TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
     const PlanCase cases[] = {
         {"short labels lie level", 10, 5, 100, 700, 150, CategoryTurn::Level, 1, true},
         {"longer ones slant", 10, 12, 100, 700, 150, CategoryTurn::Slanted, 1, true},
         {"narrow categories stand upright", 30, 12, 100, 700, 150, CategoryTurn::Upright, 1, true},
         {"no room on the left to slant", 10, 14, 0, 700, 150, CategoryTurn::Upright, 1, true},
-        {"crowded categories: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 4, true},
-        {"a million categories", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 34018, true},
+        {"forty at 17 px all stand upright", 40, 15, 100, 680, 150, CategoryTurn::Upright, 1, true},
+        {"forty at 16 px: every second", 40, 15, 100, 640, 150, CategoryTurn::Upright, 2, true},
+        {"crowded categories: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 3, true},
+        {"a million categories", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 31451, true},
         {"too long for any band: slanted, cut", 10, 60, 100, 700, 150, CategoryTurn::Slanted, 1,
          false},
         {"one category", 1, 60, 100, 700, 150, CategoryTurn::Level, 1, true},
         // Both end labels move inwards to stay over the band, which would bring them together.
         {"a band too narrow for both end labels: the last left out", 40, 5, 100, 28, 150,
-         CategoryTurn::Upright, 38, true},
+         CategoryTurn::Upright, 35, true},
     };
     const FakeTextMetrics metrics;
     for (const PlanCase& c : cases) {
