@@ -215,7 +215,12 @@ ChartModel randomBarModel(std::mt19937& random) {
         data.setText(0, s + 1, randomLabel(random).toStdU16String());
     }
     for (int row = 0; row < rows; ++row) {
-        data.setText(row + 1, 0, (u"."_s + randomLabel(random)).toStdU16String());
+        // Some labels all Japanese, which may stand stacked; the others never read as numbers.
+        const QString label =
+            std::uniform_int_distribution(0, 2)(random) == 0
+                ? u"東京都神奈川県"_s.left(std::uniform_int_distribution(1, 7)(random))
+                : u"."_s + randomLabel(random);
+        data.setText(row + 1, 0, label.toStdU16String());
         for (int s = 0; s < series; ++s) {
             data.setNumber(row + 1, s + 1, value(random));
         }
