@@ -66,6 +66,66 @@ TEST(ChartTextCliTest, LatinAndJapaneseComeFromOneJapaneseGothicFace) {
     EXPECT_EQ(withBoth, ipaAlone);
 }
 
+// The category texts of a chart at 779x530, each with its corners.
+QJsonArray categoryTexts(const std::vector<std::u16string>& labels) {
+    TempFiles files;
+    std::vector<TestRecord> records;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        records.push_back({labels[i], 100.0 + static_cast<double>(i), 50});
+    }
+    const std::string data = files.write(u"labels.dat"_s, encodeFile(records));
+    const ProcessResult result = runProcess(
+        builtProgram(u"chartview-render"_s),
+        {u"--describe"_s, QString::fromStdString(data) + u"|Sales|Sales|0|0|2025|2024|1"_s},
+        environmentWithoutDisplay());
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject chart = QJsonDocument::fromJson(result.out).object();
+    EXPECT_EQ(chart[u"hidden"_s][u"category"_s].toInt(), 0);
+    QJsonArray categories;
+    for (const QJsonValue& text : chart[u"texts"_s].toArray()) {
+        if (text[u"role"_s].toString() == u"category"_s) {
+            categories.append(text);
+        }
+    }
+    EXPECT_EQ(categories.size(), qsizetype(labels.size()));
+    return categories;
+}
+
+bool isLevel(const QJsonValue& text) {
+    const QJsonArray corners = text[u"corners"_s].toArray();
+    return corners[0][1].toDouble() == corners[1][1].toDouble() &&
+           corners[0][0].toDouble() < corners[1][0].toDouble();
+}
+
+TEST(ChartTextCliTest, WrappedAndStackedLabelsStayOneLevelTextEach) {
+    const std::vector<std::u16string> regions = {
+        u"North American retail stores",  u"European online shop",
+        u"Asia Pacific wholesale",        u"Latin America",
+        u"Middle East and Africa region", u"Corporate accounts"};
+    int wrapped = 0;
+    for (const QJsonValue& text : categoryTexts(regions)) {
+        const QString shown = text[u"text"_s].toString();
+        const auto row = std::size_t(text[u"row"_s].toInt() - 1);
+        EXPECT_EQ(QString(shown).replace(u'\n', u' '),
+                  u" "_s + QString::fromStdU16String(regions[row]));
+        EXPECT_TRUE(isLevel(text));
+        wrapped += shown.contains(u'\n') ? 1 : 0;
+    }
+    EXPECT_GE(wrapped, 4);
+    const std::vector<std::u16string> prefectures = {
+        u"北海道", u"青森県", u"岩手県", u"宮城県", u"秋田県", u"山形県", u"福島県",
+        u"茨城県", u"栃木県", u"群馬県", u"埼玉県", u"千葉県", u"東京都", u"神奈川県",
+        u"新潟県", u"富山県", u"石川県", u"福井県", u"山梨県", u"長野県"};
+    for (const QJsonValue& text : categoryTexts(prefectures)) {
+        const QString shown = text[u"text"_s].toString();
+        const auto row = std::size_t(text[u"row"_s].toInt() - 1);
+        const QString label = QString::fromStdU16String(prefectures[row]);
+        EXPECT_EQ(QString(shown).remove(u'\n'), u" "_s + label);
+        EXPECT_EQ(shown.count(u'\n'), label.size() - 1) << shown.toStdString();
+        EXPECT_TRUE(isLevel(text));
+    }
+}
+
 TEST(ChartTextCliTest, DescribeTellsWhereEveryTextWent) {
     const ProcessResult result = runProcess(
         builtProgram(u"chartview-render"_s),

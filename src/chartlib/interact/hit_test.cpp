@@ -22,8 +22,9 @@ namespace {
 constexpr double kReach = 3;
 const QChar kEllipsis(0x2026);
 
+// Cut at the end, or in the middle where labels would otherwise read alike.
 bool isCut(const TextBox& box) {
-    return box.text.endsWith(kEllipsis);
+    return box.text.contains(kEllipsis);
 }
 
 ChartTarget textTarget(const TextBox& box, const QString& whole) {

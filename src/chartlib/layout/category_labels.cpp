@@ -5,8 +5,11 @@
 #include <limits>
 #include <optional>
 
+#include "chartlib/layout/cjk_stack.h"
+#include "chartlib/layout/distinct_cuts.h"
 #include "chartlib/layout/spacing.h"
 #include "chartlib/layout/text_fit.h"
+#include "chartlib/layout/text_lines.h"
 
 namespace ChartLib {
 
@@ -14,6 +17,13 @@ namespace {
 
 // Sine and cosine of 45°: a slanted label of width w and height h spans (w + h) * kSin45.
 constexpr double kSin45 = 0.70710678118654752;
+// Between upright labels: their lines run side by side, so a narrow gap already reads clearly,
+// and more labels show before any are left out.
+constexpr double kUprightGap = 2;
+// Level labels wrap onto this many lines at most, and only under categories this wide: narrower
+// ones would break most labels into single words.
+constexpr int kMaxWrappedLines = 3;
+constexpr double kWrapPitch = 72;
 
 double turnDegrees(CategoryTurn turn) {
     switch (turn) {
@@ -63,6 +73,34 @@ struct Categories {
         }
         return 0;
     }
+    // The label `text` (`textWidth` wide) as it stands level and whole under its category in a
+    // band `height` tall: on one line, else wrapped at its blanks where categories are wide
+    // enough, else stacked one character per line when it is all Han and kana; none when it
+    // cannot.
+    std::optional<QString> levelForm(const QString& text, double textWidth, double height,
+                                     const TextMetrics& metrics) const {
+        const double room = width - kGap;
+        if (textWidth <= room) {
+            return text;
+        }
+        const int lines = std::min(kMaxWrappedLines, static_cast<int>((height - kGap) / line));
+        if (width >= kWrapPitch && lines >= 2) {
+            if (auto wrapped = wrapAtWords(text, room, lines, metrics)) {
+                return wrapped;
+            }
+        }
+        if (isCjkOnly(text)) {
+            QString stacked = stackedText(text);
+            if (static_cast<double>(lineCount(stacked)) * line <= height - kGap &&
+                blockWidth(stacked, metrics) <= width - kUprightGap) {
+                return stacked;
+            }
+        }
+        return std::nullopt;
+    }
+    double levelDepth(const QString& form) const {
+        return kGap + static_cast<double>(lineCount(form)) * line;
+    }
     // Whether labels on every `stride`-th category, turned by `turn`, keep apart.
     bool apart(CategoryTurn turn, std::int64_t stride) const {
         const double pitch = width * static_cast<double>(stride);
@@ -74,7 +112,7 @@ struct Categories {
             case CategoryTurn::Upright:
                 // The first and last labels may be moved inwards by up to half a line, to stay
                 // over the plot: their neighbours keep apart from them as well.
-                return pitch >= line + kGap + std::max(0.0, (line - width) / 2);
+                return pitch >= line + kUprightGap + std::max(0.0, (line - width) / 2);
         }
         return false;
     }
@@ -96,6 +134,21 @@ std::optional<double> widestWhole(const Categories& categories, std::int64_t row
         widest = std::max(widest, width);
     }
     return widest;
+}
+
+// How deep the band must be for every label to stand level and whole (see levelForm).
+std::optional<double> levelDepthWhole(const Categories& categories, std::int64_t rows,
+                                      CategoryTexts& texts, const TextMetrics& metrics) {
+    double deepest = 0;
+    for (std::int64_t row = 0; row < rows; ++row) {
+        const auto form = categories.levelForm(texts.text(row), texts.width(row),
+                                               categories.band.maxHeight, metrics);
+        if (!form) {
+            return std::nullopt;
+        }
+        deepest = std::max(deepest, categories.levelDepth(*form));
+    }
+    return deepest;
 }
 
 // How far the plot must move right for every slanted label, one on each category, to stay right
@@ -139,10 +192,14 @@ CategoryLabelPlan planOf(const Categories& categories, CategoryTurn turn, std::i
     return {turn, stride, std::min(height, categories.band.maxHeight)};
 }
 
+CategoryLabelPlan levelPlan(const Categories& categories, double depth) {
+    return {CategoryTurn::Level, 1, std::min(std::ceil(depth), categories.band.maxHeight)};
+}
+
 // The smallest stride at which upright labels keep apart.
 std::int64_t uprightStride(const Categories& categories, std::int64_t rows) {
     const double needed =
-        categories.line + kGap + std::max(0.0, (categories.line - categories.width) / 2);
+        categories.line + kUprightGap + std::max(0.0, (categories.line - categories.width) / 2);
     const double stride = std::ceil(needed / categories.width);
     auto result = static_cast<std::int64_t>(std::clamp(stride, 1.0, static_cast<double>(rows)));
     while (result < rows && !categories.apart(CategoryTurn::Upright, result)) {
@@ -158,16 +215,19 @@ double uprightCenter(const Categories& categories, double center) {
     return std::max(categories.band.left + half, std::min(center, categories.band.right - half));
 }
 
-// The box of a label `textWidth` long under the category centred at `center`: level and centred,
-// or turned so that its end sits on the category's centre at the band's top.
-TextBox labelBox(const Categories& categories, CategoryTurn turn, double center, double textWidth) {
+// The box of a label `textWidth` long (in `lines` lines when level) under the category centred
+// at `center`: level and centred, or turned so that its end sits on the category's centre at the
+// band's top.
+TextBox labelBox(const Categories& categories, CategoryTurn turn, double center, double textWidth,
+                 qsizetype lines) {
     const double line = categories.line;
     const double top = categories.band.top + kGap;
     TextBox label;
     label.role = TextRole::Category;
     label.rotationDegrees = turnDegrees(turn);
     if (turn == CategoryTurn::Level) {
-        label.box = QRectF(center - textWidth / 2, top, textWidth, line);
+        label.box =
+            QRectF(center - textWidth / 2, top, textWidth, line * static_cast<double>(lines));
         label.align = Qt::AlignHCenter | Qt::AlignTop;
         return label;
     }
@@ -211,11 +271,17 @@ CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band
         if (!categories.apart(turn, 1)) {
             continue;
         }
+        if (turn == CategoryTurn::Level) {
+            if (const auto depth = levelDepthWhole(categories, rows, texts, metrics)) {
+                return levelPlan(categories, *depth);
+            }
+            continue;
+        }
         const auto widest = widestWhole(categories, rows, turn, 1, texts);
         if (!widest) {
             continue;
         }
-        if (turn != CategoryTurn::Slanted) {
+        if (turn == CategoryTurn::Upright) {
             return planOf(categories, turn, 1, *widest);
         }
         if (const auto indent = slantedIndent(categories, rows, texts)) {
@@ -252,31 +318,47 @@ CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
     }
     const Categories categories{band, (band.right - band.left) / static_cast<double>(rows),
                                 metrics.lineHeight()};
+    std::vector<std::int64_t> shown;
+    std::vector<LabelCut> cuts;
     // Upright labels at both ends may both be moved inwards: where that would bring the last
     // one to its neighbour, it is left out.
     double lastUpright = -std::numeric_limits<double>::infinity();
     for (std::int64_t row = 0; row < rows; row += plan.stride) {
         if (plan.turn == CategoryTurn::Upright) {
             const double center = uprightCenter(categories, categories.center(row));
-            if (center - lastUpright < categories.line + kGap) {
+            if (center - lastUpright < categories.line + kUprightGap) {
                 continue;
             }
             lastUpright = center;
         }
         const QString& whole = texts.text(row);
+        if (plan.turn == CategoryTurn::Level) {
+            if (auto form =
+                    categories.levelForm(whole, texts.width(row), band.maxHeight, metrics)) {
+                shown.push_back(row);
+                cuts.push_back({whole, std::move(*form)});
+                continue;
+            }
+        }
         const double room = categories.room(plan.turn, row, band.maxHeight);
-        const QString text = fitText(whole, room, metrics);
+        QString text = fitText(whole, room, metrics);
         if (text.isEmpty() && !whole.isEmpty()) {
             continue;
         }
-        --labels.leftOut;
+        shown.push_back(row);
+        cuts.push_back({whole, std::move(text), room});
+    }
+    keepCutsApart(cuts, metrics);
+    labels.leftOut -= static_cast<std::int64_t>(cuts.size());
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        QString& text = cuts[i].text;
         if (text.isEmpty()) {
             continue;
         }
-        TextBox label =
-            labelBox(categories, plan.turn, categories.center(row), metrics.width(text));
-        label.text = text;
-        label.row = static_cast<int>(row);
+        TextBox label = labelBox(categories, plan.turn, categories.center(shown[i]),
+                                 blockWidth(text, metrics), lineCount(text));
+        label.text = std::move(text);
+        label.row = static_cast<int>(shown[i]);
         labels.boxes.push_back(std::move(label));
     }
     return labels;

@@ -58,13 +58,14 @@ struct CategoryLabelPlan {
     double indent = 0;
 };
 
-// The plan for `rows` categories in `band`: level when every label fits under its own category;
-// else every label turned 45°, then 90° (one ending at its category's centre), when they do not
-// collide and each is whole in the band (slanted ones may ask for the plot to move right by
-// up to `band.maxIndent`); else, when not even upright labels fit side by side,
-// upright labels on every k-th category. Labels longer than the band allows are cut, in the way
-// that keeps most of them. Reads only labels that the candidate placements would show, so
-// cost follows the pixels, not the rows.
+// The plan for `rows` categories in `band`: level when every label stands whole under its own
+// category (on one line, wrapped onto up to three under wide categories, or, when all Han and
+// kana, stacked one character a line); else every label turned 45°, then 90° (one ending at its
+// category's centre), when they do not collide and each is whole in the band (slanted ones may
+// ask for the plot to move right by up to `band.maxIndent`); else, when not even upright labels
+// fit side by side, upright labels on every k-th category. Labels longer than the band allows
+// are cut, in the way that keeps most of them. Reads only labels that the candidate placements
+// would show, so cost follows the pixels, not the rows.
 CategoryLabelPlan planCategoryLabels(std::int64_t rows, const CategoryBand& band,
                                      CategoryTexts& texts, const TextMetrics& metrics);
 
@@ -75,6 +76,8 @@ struct CategoryLabels {
 
 // The label boxes of `plan`, in a band `height` pixels tall from `band.top`: none touch,
 // none leaves the band or crosses left of `band.leftLimit`, none reaches above `band.top`.
+// A wrapped or stacked label is one level text of several lines; cut labels that would read
+// alike are cut apart (see keepCutsApart).
 CategoryLabels placeCategoryLabels(std::int64_t rows, const CategoryBand& band,
                                    const CategoryLabelPlan& plan, CategoryTexts& texts,
                                    const TextMetrics& metrics);

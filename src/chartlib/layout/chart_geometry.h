@@ -19,7 +19,8 @@ namespace ChartLib {
 // What a text on the chart is for; descriptions of the frame name texts by it.
 enum class TextRole { PieLabel, ValueTick, Category, Share, Legend, Note };
 
-// One line of text in its box; an empty text draws nothing. The text is drawn in `box` and
+// A text in its box; an empty text draws nothing. Only category labels hold several lines
+// ("\n" between them, each line an even share of the box's height). The text is drawn in `box` and
 // clipped to it; then box and text are turned by `rotationDegrees` about the box's centre
 // (clockwise on screen, as QPainter::rotate: text that reads upward has a negative angle).
 struct TextBox {

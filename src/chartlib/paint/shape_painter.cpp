@@ -1,5 +1,7 @@
 #include "chartlib/paint/shape_painter.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,20 +72,36 @@ void ShapePainter::drawText(const TextBox& text) {
     if (text.text.isEmpty()) {
         return;
     }
-    const int flags = static_cast<int>(text.align) | Qt::TextSingleLine;
     if (text.rotationDegrees == 0) {
         // Marks stacked high above their base, or drawn past its advance, stay in the box.
         painter_.setClipRect(text.box);
-        painter_.drawText(text.box, flags, text.text);
+        drawLines(text);
         painter_.setClipping(false);
         return;
     }
     const QTransform before = painter_.transform();
     painter_.setTransform(drawnTransform(text), true);
     painter_.setClipRect(text.box);
-    painter_.drawText(text.box, flags, text.text);
+    drawLines(text);
     painter_.setClipping(false);
     painter_.setTransform(before);
+}
+
+void ShapePainter::drawLines(const TextBox& text) {
+    const int flags = static_cast<int>(text.align) | Qt::TextSingleLine;
+    if (!text.text.contains(u'\n')) {
+        painter_.drawText(text.box, flags, text.text);
+        return;
+    }
+    // Each line in its own even share of the box, as layout measured them: the font's own line
+    // spacing may differ from the line height layout counts with.
+    const QStringList lines = text.text.split(u'\n');
+    const double lineHeight = text.box.height() / static_cast<double>(lines.size());
+    QRectF line(text.box.left(), text.box.top(), text.box.width(), lineHeight);
+    for (const QString& words : lines) {
+        painter_.drawText(line, flags, words);
+        line.translate(0, lineHeight);
+    }
 }
 
 void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush) {

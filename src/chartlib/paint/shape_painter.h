@@ -21,10 +21,12 @@ public:
     // A slice of the circle around `center`, degrees clockwise from 12 o'clock. Its hatch is
     // drawn hard even when antialiasing is on.
     void fillSlice(const QPointF& center, double radius, const FilledSlice& slice);
-    // One line of text in its box, turned with it and clipped to it; nothing for an empty text.
+    // A text in its box, turned with it and clipped to it; nothing for an empty text. A text of
+    // several lines ("\n" between them) gives each line an even share of the box.
     void drawText(const TextBox& text);
 
 private:
+    void drawLines(const TextBox& text);
     // A patterned area drawn smooth: its ground smooth and its hatch hard (hatch dots are
     // whole pixels anyway), since a smooth texture fill costs a round trip to the raster
     // engine's threads every few rows.

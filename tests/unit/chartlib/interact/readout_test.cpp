@@ -92,6 +92,23 @@ TEST(Readout, OneSeriesAndACutLabel) {
     }
 }
 
+TEST(Readout, ALabelCutInTheMiddleShowsWhole) {
+    std::vector<Row> rows;
+    for (int i = 1; i <= 12; ++i) {
+        rows.push_back({u"Quarterly revenue of the consolidated company division %1"_s.arg(i),
+                        {double(i) * 1000}});
+    }
+    const auto chart = makeChart({u"Units"_s}, rows);
+    const auto& labels = chart->chartGeometry().bar.categoryLabels;
+    ASSERT_FALSE(labels.empty());
+    for (const TextBox& label : labels) {
+        SCOPED_TRACE(label.text.toStdString());
+        ASSERT_FALSE(label.text.endsWith(u'…'));
+        EXPECT_EQ(chart->readoutOf(chart->targetAt(drawnCorners(label).boundingRect().center())),
+                  rows[std::size_t(label.row)].label);
+    }
+}
+
 TEST(Readout, ADenseColumnNamesItsRecordsAndTheirExtremes) {
     std::vector<Row> rows;
     for (int i = 0; i < 1000; ++i) {

@@ -8,6 +8,7 @@
 namespace ChartLib {
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::FakeTextMetrics;
 
 // Units of a label: "L" then digits, padded with "x" to `units` code units.
@@ -28,21 +29,24 @@ struct PlanCase {
     bool whole;
 };
 
-// Lines are 15 px, the gap 4 px: slanted labels need categories of 27 px, upright ones 19 px.
+// Lines are 15 px, the gap 4 px: slanted labels need categories of 27 px; upright ones 17 px,
+// 2 px apart.
 TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
     const PlanCase cases[] = {
         {"short labels lie level", 10, 5, 100, 700, 150, CategoryTurn::Level, 1, true},
         {"longer ones slant", 10, 12, 100, 700, 150, CategoryTurn::Slanted, 1, true},
         {"narrow categories stand upright", 30, 12, 100, 700, 150, CategoryTurn::Upright, 1, true},
         {"no room on the left to slant", 10, 14, 0, 700, 150, CategoryTurn::Upright, 1, true},
-        {"crowded categories: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 4, true},
-        {"a million categories", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 34018, true},
+        {"forty at 17 px all stand upright", 40, 15, 100, 680, 150, CategoryTurn::Upright, 1, true},
+        {"forty at 16 px: every second", 40, 15, 100, 640, 150, CategoryTurn::Upright, 2, true},
+        {"crowded categories: every k-th", 100, 12, 100, 700, 150, CategoryTurn::Upright, 3, true},
+        {"a million categories", 1000000, 12, 100, 779, 150, CategoryTurn::Upright, 31451, true},
         {"too long for any band: slanted, cut", 10, 60, 100, 700, 150, CategoryTurn::Slanted, 1,
          false},
         {"one category", 1, 60, 100, 700, 150, CategoryTurn::Level, 1, true},
         // Both end labels move inwards to stay over the band, which would bring them together.
         {"a band too narrow for both end labels: the last left out", 40, 5, 100, 28, 150,
-         CategoryTurn::Upright, 38, true},
+         CategoryTurn::Upright, 35, true},
     };
     const FakeTextMetrics metrics;
     for (const PlanCase& c : cases) {
@@ -80,6 +84,115 @@ TEST(CategoryLabels, TurnThenThinOnlyWhenLabelsWouldCollide) {
                 EXPECT_FALSE(testing::textsMeet(labels.boxes[i - 1], label)) << i;
             }
         }
+    }
+}
+
+// Labels of `rows` categories over `width` pixels, planned and placed in a band up to
+// `maxHeight` tall.
+struct Placed {
+    CategoryLabelPlan plan;
+    CategoryLabels labels;
+};
+Placed placeAll(const std::vector<QString>& wholes, double width, double maxHeight) {
+    const FakeTextMetrics metrics;
+    const auto rows = static_cast<std::int64_t>(wholes.size());
+    CategoryTexts texts([&](std::int64_t row) { return wholes[std::size_t(row)]; }, metrics);
+    const CategoryBand band{0, width, -200, 400, maxHeight, 0};
+    Placed placed;
+    placed.plan = planCategoryLabels(rows, band, texts, metrics);
+    placed.labels = placeCategoryLabels(rows, {0, width, -200, 400, placed.plan.height, 0},
+                                        placed.plan, texts, metrics);
+    const std::vector<TextBox>& boxes = placed.labels.boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF drawn = drawnCorners(boxes[i]).boundingRect();
+        EXPECT_GE(drawn.top(), 404 - 1e-9);
+        EXPECT_LE(drawn.bottom(), 400 + placed.plan.height + 1e-9);
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(testing::textsMeet(boxes[i], boxes[j])) << i << " " << j;
+        }
+    }
+    return placed;
+}
+
+// Ten units (70 px) fit level under a 74 px category.
+TEST(CategoryLabels, WideCategoriesWrapLevelLabelsBeforeTurning) {
+    const QString threeLines = u" North American retail"_s;
+    const QString fourLines = u" North American retail partners"_s;
+    const struct {
+        const char* name;
+        QString label;
+        double pitch;
+        double maxHeight;
+        bool wrapped;
+    } cases[] = {
+        {"three lines under wide categories", threeLines, 74, 150, true},
+        {"categories under 72 px turn", threeLines, 71, 150, false},
+        {"a label of four lines turns", fourLines, 74, 150, false},
+        {"a band too low for three lines: one line, cut", threeLines, 74, 45, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QString> wholes(5, c.label);
+        const Placed placed = placeAll(wholes, 5 * c.pitch, c.maxHeight);
+        ASSERT_EQ(placed.labels.boxes.size(), 5u);
+        for (const TextBox& label : placed.labels.boxes) {
+            if (c.wrapped) {
+                EXPECT_EQ(label.text, u" North\nAmerican\nretail"_s);
+                EXPECT_EQ(label.box.height(), 45);
+                EXPECT_EQ(label.rotationDegrees, 0);
+            } else {
+                EXPECT_FALSE(label.text.contains(u'\n'));
+            }
+        }
+    }
+}
+
+// " 東京都" is four units (28 px) long; stacked, its widest line " 東" takes 14 px.
+TEST(CategoryLabels, JapaneseLabelsStackUprightBeforeTurning) {
+    const std::vector<QString> prefectures(20, u" 東京都"_s);
+    std::vector<QString> oneLatin = prefectures;
+    oneLatin[7] = u" Tokyo"_s;
+    const struct {
+        const char* name;
+        std::vector<QString> labels;
+        double pitch;
+        double maxHeight;
+        bool stacked;
+    } cases[] = {
+        {"too long to lie level: stacked", prefectures, 26, 150, true},
+        {"one Latin label among them turns them all", oneLatin, 26, 150, false},
+        {"a band too low for the stack turns", prefectures, 26, 45, false},
+        {"categories too narrow for the stack turn", prefectures, 15, 150, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Placed placed = placeAll(c.labels, 20 * c.pitch, c.maxHeight);
+        ASSERT_FALSE(placed.labels.boxes.empty());
+        EXPECT_EQ(placed.plan.turn == CategoryTurn::Level, c.stacked);
+        for (const TextBox& label : placed.labels.boxes) {
+            if (c.stacked) {
+                EXPECT_EQ(label.text, u" 東\n京\n都"_s);
+                EXPECT_EQ(label.rotationDegrees, 0);
+                EXPECT_EQ(label.box.size(), QSizeF(14, 45));
+                EXPECT_NEAR(label.box.center().x(), (label.row + 0.5) * c.pitch, 1e-9);
+            } else {
+                EXPECT_NE(label.rotationDegrees, 0);
+            }
+        }
+    }
+}
+
+TEST(CategoryLabels, LabelsCutAlikeAreCutApart) {
+    std::vector<QString> divisions;
+    for (int i = 1; i <= 6; ++i) {
+        divisions.push_back(u" Quarterly revenue of the consolidated company division %1"_s.arg(i));
+    }
+    const Placed placed = placeAll(divisions, 6 * 60, 150);
+    ASSERT_EQ(placed.labels.boxes.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const QString& text = placed.labels.boxes[i].text;
+        EXPECT_TRUE(text.endsWith(u"division %1"_s.arg(i + 1))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QChar(0x2026)));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
+#include "chartlib/layout/cjk_stack.h"
 #include "chartlib/layout/font_text_metrics.h"
 #include "random_pies.h"
 #include "test_models.h"
@@ -45,11 +46,14 @@ std::vector<double> numberedValues(int count) {
     return values;
 }
 
+// How the labels of a case stand: level on one line, turned, or stacked one character a line.
+enum class LabelForm { Level, Turned, Stacked };
+
 struct AxisCase {
     const char* name;
     std::vector<QString> labels;
     QSizeF size;
-    bool turned;
+    LabelForm form;
 };
 
 TEST(ChartTexts, CategoryLabelsStayWholeWhileTheyCan) {
@@ -73,14 +77,17 @@ TEST(ChartTexts, CategoryLabelsStayWholeWhileTheyCan) {
                                            u"広島県"_s,
                                            u"宮城県仙台市青葉区"_s};
     const AxisCase cases[] = {
-        {"twelve months", months, {779, 530}, true},
-        {"twelve quarters", quarters, {779, 530}, false},
-        {"forty 15-unit labels", numbered(u"Product line %1"_s, 40, 10), {779, 530}, true},
+        {"twelve months", months, {779, 530}, LabelForm::Turned},
+        {"twelve quarters", quarters, {779, 530}, LabelForm::Level},
+        {"forty 15-unit labels",
+         numbered(u"Product line %1"_s, 40, 10),
+         {779, 530},
+         LabelForm::Turned},
         {"forty 15-unit labels, full HD",
          numbered(u"Product line %1"_s, 40, 10),
          {1920, 1080},
-         true},
-        {"Japanese", japanese, {779, 530}, true},
+         LabelForm::Turned},
+        {"Japanese", japanese, {779, 530}, LabelForm::Stacked},
     };
     for (const AxisCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,11 +96,56 @@ TEST(ChartTexts, CategoryLabelsStayWholeWhileTheyCan) {
         ASSERT_EQ(shown.size(), c.labels.size());
         EXPECT_EQ(geometry.bar.categoryLabelsLeftOut, 0);
         for (std::size_t row = 0; row < shown.size(); ++row) {
-            EXPECT_EQ(shown[row].text, c.labels[row]);
+            // Japanese labels too long to lie level stand stacked; the short ones lie level.
+            const bool stacked = c.form == LabelForm::Stacked && c.labels[row].size() > 3;
+            EXPECT_EQ(shown[row].text, stacked ? stackedText(c.labels[row]) : c.labels[row]);
             EXPECT_EQ(shown[row].row, static_cast<int>(row));
             EXPECT_EQ(shown[row].role, TextRole::Category);
-            EXPECT_EQ(shown[row].rotationDegrees != 0, c.turned);
+            EXPECT_EQ(shown[row].rotationDegrees != 0, c.form == LabelForm::Turned);
         }
+        expectTextsApart(geometry);
+    }
+}
+
+TEST(ChartTexts, LongLabelsWrapOrAreCutApart) {
+    const std::vector<QString> regions = {
+        u" North American retail stores"_s,    u" European online shop"_s,
+        u" Asia Pacific wholesale partners"_s, u" Latin America"_s,
+        u" Middle East and Africa region"_s,   u" Corporate accounts"_s};
+    const std::vector<QString> divisions =
+        numbered(u" Quarterly revenue of the consolidated company division %1"_s, 6);
+    const struct {
+        const char* name;
+        std::vector<QString> labels;
+        QSizeF size;
+        bool wrapped;
+    } cases[] = {
+        {"regions wrap under wide categories", regions, {779, 530}, true},
+        {"divisions wrap under wide categories", divisions, {779, 530}, true},
+        {"ten divisions: cut apart",
+         numbered(u" Quarterly revenue of the consolidated company division %1"_s, 10),
+         {779, 530},
+         false},
+        {"divisions, small", divisions, {320, 240}, false},
+        {"divisions wrap in full HD", divisions, {1920, 1080}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChartGeometry geometry = layoutAt(testing::labelledBarModel(c.labels), c.size);
+        const std::vector<TextBox>& shown = geometry.bar.categoryLabels;
+        ASSERT_EQ(shown.size(), c.labels.size());
+        std::set<QString> texts;
+        for (const TextBox& label : shown) {
+            texts.insert(label.text);
+            if (c.wrapped) {
+                // Whole, each break a blank of the label, the leading blank kept.
+                EXPECT_EQ(QString(label.text).replace(u'\n', u' '), c.labels[label.row]);
+                EXPECT_EQ(label.rotationDegrees, 0);
+            } else {
+                EXPECT_TRUE(label.text.contains(QChar(0x2026))) << label.text.toStdString();
+            }
+        }
+        EXPECT_EQ(texts.size(), c.labels.size());
         expectTextsApart(geometry);
     }
 }
@@ -163,7 +215,12 @@ ChartModel randomBarModel(std::mt19937& random) {
         data.setText(0, s + 1, randomLabel(random).toStdU16String());
     }
     for (int row = 0; row < rows; ++row) {
-        data.setText(row + 1, 0, (u"."_s + randomLabel(random)).toStdU16String());
+        // Some labels all Japanese, which may stand stacked; the others never read as numbers.
+        const QString label =
+            std::uniform_int_distribution(0, 2)(random) == 0
+                ? u"東京都神奈川県"_s.left(std::uniform_int_distribution(1, 7)(random))
+                : u"."_s + randomLabel(random);
+        data.setText(row + 1, 0, label.toStdU16String());
         for (int s = 0; s < series; ++s) {
             data.setNumber(row + 1, s + 1, value(random));
         }

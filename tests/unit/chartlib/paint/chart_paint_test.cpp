@@ -228,6 +228,30 @@ TEST(ChartPaint, StackedMarksStayInTheirTextsBox) {
     }
 }
 
+TEST(ChartPaint, EachLineOfALabelIsDrawnInItsShareOfTheBox) {
+    const QFont font = chartFont();
+    const FontTextMetrics metrics(font);
+    const double line = metrics.lineHeight();
+    for (const QString& text : {u" 東\n京\n都"_s, u" North\nAmerican\nstores"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        ChartGeometry geometry;
+        geometry.backdrop = QRectF(0, 0, 200, 200);
+        TextBox label{QRectF(60, 40, metrics.width(u"American"_s), 3 * line), text,
+                      Qt::AlignHCenter | Qt::AlignTop, TextRole::Category};
+        geometry.bar.categoryLabels.push_back(label);
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        paintChart(painter, geometry, font);
+        painter.end();
+        EXPECT_EQ(inkOutside(image, drawnCorners(label)), 0);
+        for (int i = 0; i < 3; ++i) {
+            const QRectF share(label.box.left(), label.box.top() + i * line, label.box.width(),
+                               line);
+            EXPECT_GT(countPixels(image, share, 1, isDark), 3) << "line " << i;
+        }
+    }
+}
+
 TEST(ChartPaint, TextIsDrawnInThePixelSizedChartFont) {
     const QFont font = chartFont();
     EXPECT_EQ(font.pixelSize(), 12);
