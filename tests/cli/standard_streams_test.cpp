@@ -59,27 +59,7 @@ QByteArray csvRows(int rows) {
 // Runs `command` in `folder` with `input` on its stdin, no display.
 ProcessResult runIn(const QString& folder, const QStringList& command,
                     const QByteArray& input = {}) {
-    QProcess process;
-    process.setProcessEnvironment(environmentWithoutDisplay());
-    process.setWorkingDirectory(folder);
-    process.start(command.front(), command.mid(1));
-    ProcessResult result;
-    if (!process.waitForStarted()) {
-        return result;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.finished = true;
-    result.crashed = process.exitStatus() == QProcess::CrashExit;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProcessIn(folder, command, input, environmentWithoutDisplay(), 60000);
 }
 
 // A child started with its standard streams on the given descriptors, stderr in a file.

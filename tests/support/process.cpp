@@ -21,23 +21,31 @@ int timeoutScale() {
 #endif
 }
 
-ProcessResult runProcess(const QString& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment, int timeoutMs) {
+namespace {
+
+// Starts `process` on `command`, writes `input` to its stdin and closes it, and waits at most
+// `timeoutMs` times timeoutScale() for the end.
+ProcessResult run(QProcess& process, const QStringList& command, const QByteArray& input,
+                  int timeoutMs) {
     const int limitMs = timeoutMs * timeoutScale();
     QElapsedTimer elapsed;
     elapsed.start();
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
+    process.start(command.front(), command.mid(1));
     ProcessResult result;
-    if (!process.waitForStarted(limitMs) ||
-        !process.waitForFinished(
+    if (process.waitForStarted(limitMs)) {
+        if (!input.isEmpty()) {
+            process.write(input);
+        }
+        process.closeWriteChannel();
+    }
+    if (process.state() == QProcess::NotRunning && process.error() == QProcess::FailedToStart) {
+        return result;
+    }
+    if (!process.waitForFinished(
             static_cast<int>(std::max<qint64>(1, limitMs - elapsed.elapsed())))) {
         process.kill();
         process.waitForFinished();
-        std::cerr << "runProcess: "
-                  << (QStringList{program} + arguments).join(u' ').left(300).toStdString()
+        std::cerr << "runProcess: " << command.join(u' ').left(300).toStdString()
                   << ": killed after " << elapsed.elapsed() << " ms, limit " << limitMs << " ms\n";
         return result;
     }
@@ -47,6 +55,25 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments,
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment, int timeoutMs) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    return run(process, QStringList{program} + arguments, {}, timeoutMs);
+}
+
+ProcessResult runProcessIn(const QString& folder, const QStringList& command,
+                           const QByteArray& input, const QProcessEnvironment& environment,
+                           int timeoutMs) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    return run(process, command, input, timeoutMs);
 }
 
 QString builtProgram(const QString& name) {

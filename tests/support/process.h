@@ -28,6 +28,12 @@ ProcessResult runProcess(
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
     int timeoutMs = 30000);
 
+// The same for `command` (program and arguments) run in `folder`, with `input` on its stdin,
+// which is closed after it.
+ProcessResult runProcessIn(const QString& folder, const QStringList& command,
+                           const QByteArray& input, const QProcessEnvironment& environment,
+                           int timeoutMs = 30000);
+
 // The built program `name` (chartview, chartview-render, ...) of this build tree.
 QString builtProgram(const QString& name);
 
