@@ -31,10 +31,11 @@ constexpr const char* kUsage =
     "Exit status: chartview's (0 closed by the user, 65, 66, 70, 74 as chartview ends);\n"
     "0 also when the chooser is cancelled, 64 bad options or a FILE holding \"|\".\n";
 
-// The launcher's words, translated where a translation is installed.
-QString word(const char* text) {
-    return QCoreApplication::translate("chartview-open", text);
-}
+// The launcher's words, translated where a translation is installed (lupdate finds them as
+// Launcher::tr calls).
+struct Launcher {
+    Q_DECLARE_TR_FUNCTIONS(Launcher)
+};
 
 struct Request {
     ChartChoice chart = ChartChoice::Bar;
@@ -65,7 +66,7 @@ std::optional<Request> parseArguments(const QStringList& arguments) {
 // sees stderr.
 void tell(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    QMessageBox::critical(nullptr, word("Chart viewer"), line);
+    QMessageBox::critical(nullptr, Launcher::tr("Chart viewer"), line);
 }
 
 }  // namespace
@@ -97,28 +98,29 @@ int main(int argc, char** argv) {
     }
 
     if (!request->file) {
-        const QString chosen =
-            QFileDialog::getOpenFileName(nullptr, word("Open chart records"), QString(),
-                                         word("Chart records (*.chartview *.dat);;All files (*)"));
+        const QString chosen = QFileDialog::getOpenFileName(
+            nullptr, Launcher::tr("Open chart records"), QString(),
+            Launcher::tr("Chart records (*.chartview *.dat);;All files (*)"));
         if (chosen.isEmpty()) {
             return 0;
         }
         request->file = chosen;
     }
-    const auto text = chartview::open::launchText(*request->file, request->chart,
-                                                  {word("Value 1"), word("Value 2")});
+    const auto text = chartview::open::launchText(
+        *request->file, request->chart, {Launcher::tr("Value 1"), Launcher::tr("Value 2")});
     if (!text) {
-        tell(word("chartview-open: %1: the name holds \"|\", which chartview cannot take")
+        tell(Launcher::tr("chartview-open: %1: the name holds \"|\", which chartview cannot take")
                  .arg(*request->file));
         return static_cast<int>(ExitStatus::Usage);
     }
     const auto end =
         chartview::open::runViewer(chartview::open::viewerProgram(), *text, environment);
     if (end.status != 0) {
-        tell(end.errorLine.isEmpty() ? word("chartview: %1: cannot be read (exit status %2)")
-                                           .arg(*request->file)
-                                           .arg(end.status)
-                                     : end.errorLine);
+        tell(end.errorLine.isEmpty()
+                 ? Launcher::tr("chartview: %1: cannot be read (exit status %2)")
+                       .arg(*request->file)
+                       .arg(end.status)
+                 : end.errorLine);
     }
     return end.status;
 }
