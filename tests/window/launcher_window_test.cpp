@@ -60,22 +60,38 @@ TEST_F(ChartviewWindowTest, LauncherOpensAFileInAWindowNamedAfterIt) {
     ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(launcher, window));
 }
 
-// A viewer's failure is shown where a user started from the menu sees it: the launcher maps
-// a message box, and writes the viewer's line on its own stderr too.
-TEST_F(ChartviewWindowTest, LauncherShowsTheViewersFailure) {
+// A failure is shown where a user started from the menu sees it: the launcher maps a message
+// box, and writes the same line on its own stderr.
+TEST_F(ChartviewWindowTest, LauncherShowsFailuresInAMessageBox) {
     TempFiles files;
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray lineStart;
+        int status;
+    };
     const QString missing = QString::fromStdString(files.path(u"gone.chartview"_s));
-    ViewerProcess launcher(missing, xcbPlatform(display()), {}, builtProgram(u"chartview-open"_s));
-    ASSERT_TRUE(launcher.started());
-    const xcb_window_t box = shownWindowOf(launcher);
-    ASSERT_NE(box, XCB_WINDOW_NONE);
-    const QByteArray line = "chartview: " + missing.toUtf8();
-    EXPECT_TRUE(launcher.waitForStderr([&](const QByteArray& err) { return err.contains(line); },
-                                       kWindowLimitMs))
-        << "expected a line starting " << line.toStdString();
-    x_->requestClose(box);
-    ASSERT_TRUE(launcher.waitForEnd(kExitLimitMs)) << "still running after the box was closed";
-    EXPECT_EQ(launcher.result().exitCode, 66);
+    const QString barred =
+        QString::fromStdString(files.write(u"a|b.chartview"_s, QByteArray(800, 0)));
+    const Case cases[] = {
+        {"the viewer's own line for a missing file", missing, "chartview: " + missing.toUtf8(), 66},
+        {"a name holding the separator, refused before the viewer", barred,
+         "chartview-open: " + barred.toUtf8() + ": ", 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerProcess launcher(c.file, xcbPlatform(display()), {},
+                               builtProgram(u"chartview-open"_s));
+        ASSERT_TRUE(launcher.started());
+        const xcb_window_t box = shownWindowOf(launcher);
+        ASSERT_NE(box, XCB_WINDOW_NONE);
+        EXPECT_TRUE(launcher.waitForStderr(
+            [&](const QByteArray& err) { return err.startsWith(c.lineStart); }, kWindowLimitMs))
+            << "expected a line starting " << c.lineStart.toStdString();
+        x_->requestClose(box);
+        ASSERT_TRUE(launcher.waitForEnd(kExitLimitMs)) << "still running after the box closed";
+        EXPECT_EQ(launcher.result().exitCode, c.status);
+    }
 }
 
 }  // namespace
