@@ -1,9 +1,9 @@
-# The Debian package (`cpack -G DEB` in the build tree; scripts/package does it): the three
-# programs, a man page and a bash completion each, the desktop entry, the AppStream metainfo,
-# and in /usr/share/doc/chartview the copyright, the changelog and the examples. Its
+# The Debian package (`cpack -G DEB` in the build tree; scripts/package does it): the four
+# programs, a man page and a bash completion each, the desktop entry, the MIME type of record
+# files, the icon, the AppStream metainfo, and in /usr/share/doc/chartview the copyright, the changelog and the examples. Its
 # dependencies are computed from the binaries by dpkg-shlibdeps (from dpkg-dev; CPack also
 # needs `file`). lintian checks it (scripts/package, and the package test).
-set(CHARTVIEW_PROGRAMS chartview chartview-render chartview-data)
+set(CHARTVIEW_PROGRAMS chartview chartview-open chartview-render chartview-data)
 set(CHARTVIEW_DOC_DIR share/doc/chartview)
 
 # Man pages and the changelog are installed gzipped, as Debian wants them: -9 for the
@@ -33,8 +33,13 @@ install(FILES ${PROJECT_BINARY_DIR}/share/changelog.gz
         DESTINATION ${CHARTVIEW_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
         DESTINATION ${CHARTVIEW_DOC_DIR}/examples
-        FILES_MATCHING PATTERN "*.csv" PATTERN "*.dat")
+        FILES_MATCHING PATTERN "*.csv" PATTERN "*.dat" PATTERN "*.chartview")
 install(FILES ${PROJECT_SOURCE_DIR}/share/chartview.desktop DESTINATION share/applications)
+# Debian's shared-mime-info, desktop-file-utils and hicolor-icon-theme triggers update their
+# caches when these appear.
+install(FILES ${PROJECT_SOURCE_DIR}/share/chartview-records.xml DESTINATION share/mime/packages)
+install(FILES ${PROJECT_SOURCE_DIR}/share/icons/chartview.svg
+        DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/share/io.github.chartview.chartview.metainfo.xml
         DESTINATION share/metainfo)
 
@@ -45,7 +50,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, fast chart viewer for files of cha
 # Lines of at most 80 columns: the package tools show them as they stand.
 set(CPACK_PACKAGE_DESCRIPTION
     "Shows a file of 400-byte chart records as a bar or pie chart in a window,
-as another program asks on its command line. chartview-render draws the same
+as another program asks on its command line; chartview-open opens a record
+file from the desktop's menu or file manager. chartview-render draws the same
 chart without a display (PNG, SVG, PDF) or describes it as JSON; chartview-data
 converts between CSV and record files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -7,6 +7,7 @@
 #include "app/accessible_application.h"
 #include "app/display_connection.h"
 #include "app/form1.h"
+#include "app/window_icon.h"
 #include "app/x11_window.h"
 #include "input/launch_fields.h"
 #include "setup/qt_startup.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (const auto failure = form.Load(*fields)) {
         return chartview::reportFailure(kProgram, *failure);
     }
+    QApplication::setWindowIcon(chartview::chartviewIcon());
     chartview::prepareX11Window(form, kProgram);
     form.show();
     return QApplication::exec();

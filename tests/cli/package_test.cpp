@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,7 +13,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QStringList kPrograms = {u"chartview"_s, u"chartview-render"_s, u"chartview-data"_s};
+const QStringList kPrograms = {u"chartview"_s, u"chartview-open"_s, u"chartview-render"_s,
+                               u"chartview-data"_s};
 const QString kMetainfo = u"io.github.chartview.chartview.metainfo.xml"_s;
 
 // What making and unpacking the package needs: dpkg-shlibdeps (dpkg-dev) and `file` for
@@ -75,12 +77,16 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
     }
     for (const QString& file :
          {u"usr/share/applications/chartview.desktop"_s, u"usr/share/metainfo/"_s + kMetainfo,
+          u"usr/share/mime/packages/chartview-records.xml"_s,
+          u"usr/share/icons/hicolor/scalable/apps/chartview.svg"_s,
+          u"usr/share/doc/chartview/examples/sales.chartview"_s,
           u"usr/share/doc/chartview/copyright"_s, u"usr/share/doc/chartview/changelog.gz"_s,
           u"usr/share/doc/chartview/examples/sales.dat"_s,
           u"usr/share/doc/chartview/examples/shares.csv"_s,
           u"usr/share/bash-completion/completions/chartview"_s,
           u"usr/share/bash-completion/completions/chartview-render"_s,
-          u"usr/share/bash-completion/completions/chartview-data"_s}) {
+          u"usr/share/bash-completion/completions/chartview-data"_s,
+          u"usr/share/bash-completion/completions/chartview-open"_s}) {
         EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file.toStdString();
     }
     // The changelog's latest entry is this version's: lintian does not compare them.
@@ -137,6 +143,46 @@ TEST(Package, LintianAndHardeningCheckAcceptIt) {
     const ProcessResult check =
         runProcess(u"hardening-check"_s, QStringList{u"--nocfprotection"_s} + programs);
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+}
+
+// The desktop's files as installed: the entry passes desktop-file-validate, and the MIME
+// type, built into a database as shared-mime-info's trigger builds it, claims *.chartview.
+TEST(Package, DesktopEntryAndMimeTypeAreValid) {
+    for (const QString& tool :
+         {u"dpkg-deb"_s, u"desktop-file-validate"_s, u"update-mime-database"_s}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
+        }
+    }
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString deb = makePackage(work.filePath(u"out"_s));
+    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
+    const QDir root(work.filePath(u"root"_s));
+    ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
+
+    const QString entry = root.filePath(u"usr/share/applications/chartview.desktop"_s);
+    const ProcessResult validate = runProcess(u"desktop-file-validate"_s, {entry});
+    EXPECT_EQ(validate.exitCode, 0) << validate.out.toStdString() << validate.err.toStdString();
+    EXPECT_EQ(validate.out + validate.err, QByteArray()) << "no hint either";
+    QFile entryFile(entry);
+    ASSERT_TRUE(entryFile.open(QIODevice::ReadOnly));
+    const QByteArray entryText = entryFile.readAll();
+    for (const char* line : {"Exec=chartview-open %f\n", "Exec=chartview-open --pie %f\n",
+                             "MimeType=application/x-chartview-records;application/octet-stream;\n",
+                             "Icon=chartview\n"}) {
+        EXPECT_TRUE(entryText.contains(line)) << line;
+    }
+
+    const QString mime = root.filePath(u"usr/share/mime"_s);
+    const ProcessResult update = runProcess(u"update-mime-database"_s, {mime});
+    EXPECT_EQ(update.exitCode, 0) << update.err.toStdString();
+    QFile globs(mime + u"/globs2"_s);
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+    const QByteArray globText = globs.readAll();
+    EXPECT_TRUE(globText.contains(":application/x-chartview-records:*.chartview\n"))
+        << globText.toStdString();
+    EXPECT_FALSE(globText.contains("*.dat")) << "*.dat belongs to other programs";
 }
 
 TEST(Package, MetainfoIsValid) {

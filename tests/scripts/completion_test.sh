@@ -10,12 +10,12 @@ if [[ ! -r $loader ]]; then
 fi
 # No -e: bash_completion's own functions return non-zero in places.
 source "$loader"
-for program in chartview chartview-render chartview-data; do
+for program in chartview chartview-render chartview-data chartview-open; do
   source "$source_dir/share/completions/$program"
 done
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
-cd "$files" && mkdir folder && touch sales.dat sales.csv chart.png notes.txt
+cd "$files" && mkdir folder && touch sales.dat sales.csv sales.chartview chart.png notes.txt
 
 # Completes the line (the cursor at its end) and prints the offers sorted on one line.
 offers() {
@@ -34,7 +34,7 @@ offers() {
 # line typed | offers expected
 cases=(
   "chartview --|--help --version"
-  "chartview sa|sales.csv sales.dat"
+  "chartview sa|sales.chartview sales.csv sales.dat"
   "chartview sales.dat|Sa|"
   "chartview sales.dat x|"
   "chartview-render --s|--scale --size"
@@ -42,7 +42,7 @@ cases=(
   "chartview-render --format |pdf png svg"
   "chartview-render -o |chart.png folder"
   "chartview-render --size |779x530"
-  "chartview-render --describe s|sales.csv sales.dat"
+  "chartview-render --describe s|sales.chartview sales.csv sales.dat"
   "chartview-data |--help --version dump pack"
   "chartview-data pack --|--header --no-header"
   "chartview-data pack |folder sales.csv"
@@ -50,6 +50,10 @@ cases=(
   "chartview-data pack sales.csv sales.dat |"
   "chartview-data dump --|--no-header"
   "chartview-data dump |folder sales.dat"
+  "chartview-open -|--help --pie --version"
+  "chartview-open --pie sales.c|sales.chartview sales.csv"
+  "chartview-open sales.chartview |"
+  "chartview-open --help |"
 )
 failures=0
 for entry in "${cases[@]}"; do

@@ -109,6 +109,18 @@ std::optional<QByteArray> XDisplay::textProperty(xcb_window_t window, const char
                       xcb_get_property_value_length(reply.get()));
 }
 
+std::vector<uint32_t> XDisplay::cardinalProperty(xcb_window_t window, const char* name) {
+    const auto cookie =
+        xcb_get_property(connection_, 0, window, atom(name), XCB_ATOM_CARDINAL, 0, kPropertyUnits);
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection_, cookie, nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32) {
+        return {};
+    }
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 bool XDisplay::listsProtocol(xcb_window_t window, const char* protocol) {
     const auto cookie = xcb_get_property(connection_, 0, window, atom("WM_PROTOCOLS"),
                                          XCB_ATOM_ATOM, 0, kPropertyUnits);

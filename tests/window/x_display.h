@@ -41,6 +41,9 @@ public:
     // The bytes of property `name` when it is set with type `type` (e.g. "UTF8_STRING");
     // nothing when it is missing or has another type.
     std::optional<QByteArray> textProperty(xcb_window_t window, const char* name, const char* type);
+    // The 32-bit values of CARDINAL property `name` (such as _NET_WM_ICON); empty when it is
+    // missing or of another type.
+    std::vector<uint32_t> cardinalProperty(xcb_window_t window, const char* name);
     // Whether the window's WM_PROTOCOLS lists `protocol`.
     bool listsProtocol(xcb_window_t window, const char* protocol);
     // The window's size; an empty size when the window is gone.
