@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/process.h"
 
 namespace chartview::testing {
@@ -17,10 +19,12 @@ const QStringList kPrograms = {u"chartview"_s, u"chartview-open"_s, u"chartview-
                                u"chartview-data"_s};
 const QString kMetainfo = u"io.github.chartview.chartview.metainfo.xml"_s;
 
-// What making and unpacking the package needs: dpkg-shlibdeps (dpkg-dev) and `file` for
-// CPack's dependency list, dpkg-deb to unpack, man (man-db) to format the pages.
-QString missingTool() {
-    for (const QString& tool : {u"dpkg-deb"_s, u"dpkg-shlibdeps"_s, u"file"_s, u"man"_s}) {
+// The first of what making and unpacking the package needs, and of `more`, that is not
+// installed: dpkg-shlibdeps (dpkg-dev) and `file` for CPack's dependency list, dpkg-deb to
+// unpack, man (man-db) to format the pages. Empty when all are there.
+QString missingTool(const QStringList& more = {}) {
+    for (const QString& tool :
+         QStringList{u"dpkg-deb"_s, u"dpkg-shlibdeps"_s, u"file"_s, u"man"_s} + more) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
         }
@@ -41,6 +45,26 @@ QString makePackage(const QString& folder) {
     return debs.size() == 1 ? QDir(folder).filePath(debs.first()) : QString();
 }
 
+// The package of this build tree, made and unpacked into `root` once for all the tests.
+struct Unpacked {
+    QTemporaryDir work;
+    QString deb;  // empty: no .deb was made
+    QDir root{work.filePath(u"root"_s)};
+};
+
+const Unpacked& unpackedPackage() {
+    static const auto unpacked = [] {
+        auto made = std::make_unique<Unpacked>();
+        made->deb = makePackage(made->work.filePath(u"out"_s));
+        if (!made->deb.isEmpty() &&
+            runProcess(u"dpkg-deb"_s, {u"-x"_s, made->deb, made->root.path()}).exitCode != 0) {
+            made->deb.clear();
+        }
+        return made;
+    }();
+    return *unpacked;
+}
+
 QString field(const QString& deb, const QString& name) {
     return QString::fromUtf8(runProcess(u"dpkg-deb"_s, {u"-f"_s, deb, name}).out.trimmed());
 }
@@ -51,15 +75,13 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
     if (const QString tool = missingTool(); !tool.isEmpty()) {
         GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
     }
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString deb = makePackage(work.filePath(u"out"_s));
-    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
+    const Unpacked& package = unpackedPackage();
+    const QString& deb = package.deb;
+    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made and unpacked";
     EXPECT_TRUE(field(deb, u"Depends"_s).contains(u"libqt6widgets6"_s))
         << "computed from the binaries";
     EXPECT_EQ(field(deb, u"Recommends"_s), u"qt6-wayland, fonts-ipafont-gothic"_s);
-    const QDir root(work.filePath(u"root"_s));
-    ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
+    const QDir& root = package.root;
 
     for (const QString& program : kPrograms) {
         SCOPED_TRACE(program.toStdString());
@@ -96,6 +118,8 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
         << changelog.out.left(80).toStdString();
 
     // The example the man page's EXAMPLES name, as shipped.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
     const QString png = work.filePath(u"sales.png"_s);
     const ProcessResult render =
         runProcess(root.filePath(u"usr/bin/chartview-render"_s),
@@ -111,32 +135,24 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
 // pedantic tag shown too; and every program passes hardening-check. Only the package of an
 // optimised build with the hardening flags is one that ships.
 TEST(Package, LintianAndHardeningCheckAcceptIt) {
-    if (const QString tool = missingTool(); !tool.isEmpty()) {
+    if (const QString tool = missingTool({u"lintian"_s, u"hardening-check"_s}); !tool.isEmpty()) {
         GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
     }
     if (!CHARTVIEW_HARDENED) {
         GTEST_SKIP() << "checked on the package of an optimised build with the hardening flags";
     }
-    for (const QString& tool : {u"lintian"_s, u"hardening-check"_s}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
-        }
-    }
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString deb = makePackage(work.filePath(u"out"_s));
-    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
+    const Unpacked& package = unpackedPackage();
+    const QString& deb = package.deb;
+    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made and unpacked";
     const ProcessResult lintian =
         runProcess(u"lintian"_s, {u"--pedantic"_s, u"--fail-on"_s, u"error,warning"_s, deb},
                    QProcessEnvironment::systemEnvironment(), 240000);
     EXPECT_TRUE(lintian.finished);
     EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString() << lintian.err.toStdString();
 
-    const QDir root(work.filePath(u"root"_s));
-    ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
     QStringList programs;
     for (const QString& program : kPrograms) {
-        programs << root.filePath(u"usr/bin/"_s + program);
+        programs << package.root.filePath(u"usr/bin/"_s + program);
     }
     // Debian 12's C library start files and Qt carry no control-flow marking, so the linker
     // cannot mark a program with it whatever it was compiled with.
@@ -148,18 +164,18 @@ TEST(Package, LintianAndHardeningCheckAcceptIt) {
 // The desktop's files as installed: the entry passes desktop-file-validate, and the MIME
 // type, built into a database as shared-mime-info's trigger builds it, claims *.chartview.
 TEST(Package, DesktopEntryAndMimeTypeAreValid) {
-    for (const QString& tool :
-         {u"dpkg-deb"_s, u"desktop-file-validate"_s, u"update-mime-database"_s}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
-        }
+    if (const QString tool = missingTool({u"desktop-file-validate"_s, u"update-mime-database"_s});
+        !tool.isEmpty()) {
+        GTEST_SKIP() << tool.toStdString() << " is missing: scripts/setup installs it";
     }
+    const Unpacked& package = unpackedPackage();
+    ASSERT_FALSE(package.deb.isEmpty()) << "no .deb was made and unpacked";
+    // The MIME database is built in a copy, so that the other tests see the package as shipped.
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    const QString deb = makePackage(work.filePath(u"out"_s));
-    ASSERT_FALSE(deb.isEmpty()) << "no .deb was made";
-    const QDir root(work.filePath(u"root"_s));
-    ASSERT_EQ(runProcess(u"dpkg-deb"_s, {u"-x"_s, deb, root.path()}).exitCode, 0);
+    const QDir root(work.path());
+    ASSERT_EQ(runProcess(u"cp"_s, {u"-a"_s, package.root.filePath(u"usr"_s), root.path()}).exitCode,
+              0);
 
     const QString entry = root.filePath(u"usr/share/applications/chartview.desktop"_s);
     const ProcessResult validate = runProcess(u"desktop-file-validate"_s, {entry});
