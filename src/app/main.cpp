@@ -11,11 +11,13 @@
 #include "app/x11_window.h"
 #include "input/launch_fields.h"
 #include "setup/qt_startup.h"
+#include "translation/user_language.h"
 
 namespace {
 
 constexpr const char* kProgram = "chartview";
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "chartview",
     "usage: chartview 'DATAFILE|CAPTION_A|CAPTION_B|CAPTION_CHOICE|KIND|SERIES1|SERIES2|SECOND'\n"
     "\n"
     "Shows the 400-byte records of DATAFILE as a bar chart (KIND \"0\") or a pie chart\n"
@@ -25,14 +27,15 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 closed by the user, 64 not exactly eight fields, 65 data file too short\n"
     "or too large for memory, 66 data file not found, 70 internal failure, no display, or\n"
-    "the display or window lost, 74 read failure.\n";
+    "the display or window lost, 74 read failure.\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::loadUserLanguage();
     const std::string argumentText = chartview::joinArguments(argc, argv);
     if (argumentText == "--help") {
-        std::fputs(kUsage, stdout);
+        std::fputs(qPrintable(chartview::translate("chartview", kUsage)), stdout);
         return 0;
     }
     if (argumentText == "--version") {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "setup/qt_messages.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -172,6 +173,7 @@ std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* pro
     static char* qtArgv[] = {programName, nullptr};
     static int qtArgc = 1;
     auto app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    installUserLanguage();
     if (platform == QtPlatform::Display) {
         QGuiApplication::setDesktopFileName(u"chartview"_s);
         // Asking makes the platform start its accessibility bridge, and with it the D-Bus

@@ -1,0 +1,45 @@
+#include "translation/user_language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTranslator>
+
+namespace chartview {
+
+namespace {
+
+// One for the whole process: Qt keeps a pointer to it once installed.
+QTranslator& userTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+}  // namespace
+
+QString translationsDirectory() {
+    // /proc/self/exe names the executable before any QCoreApplication exists to ask.
+    const QFileInfo executable(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    return QDir::cleanPath(executable.absolutePath() +
+                           QStringLiteral("/../share/chartview/translations"));
+}
+
+void loadUserLanguage(const QLocale& locale, const QString& directory) {
+    // A failed load leaves the translator empty, and every text English.
+    (void)userTranslator().load(locale, QStringLiteral("chartview"), QStringLiteral("_"),
+                                directory);
+}
+
+void installUserLanguage() {
+    if (!userTranslator().isEmpty()) {
+        QCoreApplication::installTranslator(&userTranslator());
+    }
+}
+
+QString translate(const char* context, const char* source) {
+    const QString translated = userTranslator().translate(context, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+}  // namespace chartview

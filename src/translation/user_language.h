@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace chartview {
+
+// Where the programs find their translations: share/chartview/translations beside the folder
+// of the running executable, the same in the build tree as where the package installs them.
+QString translationsDirectory();
+
+// Loads the translation for `locale` (the user's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG) once,
+// before Qt starts, so that help texts and early errors read in it too. Where there is none,
+// every text stays English, its source, without a word about it.
+void loadUserLanguage(const QLocale& locale = QLocale::system(),
+                      const QString& directory = translationsDirectory());
+
+// Hands the loaded translation to the running application, for the chart control's tr().
+void installUserLanguage();
+
+// `source` in the user's language, with or without a running application. lupdate reads
+// these calls as it reads tr(): `context` and `source` must be string literals.
+QString translate(const char* context, const char* source);
+
+}  // namespace chartview
