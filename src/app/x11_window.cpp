@@ -11,6 +11,7 @@
 #endif
 
 #include "setup/load_outcome.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -43,8 +44,9 @@ public:
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
             reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == id_ &&
             holdsNativeWindow(window_, id_)) {
-            QCoreApplication::exit(
-                reportFailure(program_, {ExitStatus::Software, "window destroyed"}));
+            QCoreApplication::exit(reportFailure(
+                program_,
+                {ExitStatus::Software, translate("X11Window", "window destroyed").toStdString()}));
         }
         return false;
     }

@@ -7,6 +7,7 @@
 #include "setup/chart_table.h"
 #include "setup/series_colors.h"
 #include "setup/table_loader.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -25,9 +26,11 @@ LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib:
     } catch (const ChartLib::ChartError& error) {
         return LoadFailure{ExitStatus::Software, std::string("chart control: ") + error.what()};
     } catch (const std::bad_alloc&) {
-        return LoadFailure{ExitStatus::DataError,
-                           fields[LaunchField::DataFile] +
-                               ": too large for memory (ran out while building the chart)"};
+        return LoadFailure{
+            ExitStatus::DataError,
+            fields[LaunchField::DataFile] + ": " +
+                translate("LoadSequence", "too large for memory (ran out while building the chart)")
+                    .toStdString()};
     }
     return std::nullopt;
 }

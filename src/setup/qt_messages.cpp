@@ -1,4 +1,5 @@
 #include "setup/qt_messages.h"
+#include "translation/user_language.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -46,14 +47,15 @@ QString quoted(const QString& text) {
 QString describeUnreachable(const QString& name) {
     if (name == u"xcb"_s) {
         const QString display = qEnvironmentVariable("DISPLAY");
-        return display.isEmpty() ? u"no X display set (DISPLAY)"_s
-                                 : u"cannot connect to X display "_s + quoted(display);
+        return display.isEmpty()
+                   ? translate("QtMessages", "no X display set (DISPLAY)")
+                   : translate("QtMessages", "cannot connect to X display %1").arg(quoted(display));
     }
     if (name.startsWith(u"wayland"_s)) {
         const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
-        return u"cannot connect to Wayland display "_s + quoted(socket);
+        return translate("QtMessages", "cannot connect to Wayland display %1").arg(quoted(socket));
     }
-    return u"the "_s + quoted(name) + u" platform plugin could not start"_s;
+    return translate("QtMessages", "the %1 platform plugin could not start").arg(quoted(name));
 }
 
 // Notes what Qt's platform plugin loader says it could not use.
@@ -65,21 +67,22 @@ void notePlatformFailure(const QString& message) {
         return;
     }
     const QString name = match.captured(2);
-    state().unreachable.append(match.captured(1) == u"find"_s
-                                   ? u"no Qt platform plugin "_s + quoted(name) +
-                                         u" (QT_QPA_PLATFORM)"_s
-                                   : describeUnreachable(name));
+    state().unreachable.append(
+        match.captured(1) == u"find"_s
+            ? translate("QtMessages", "no Qt platform plugin %1 (QT_QPA_PLATFORM)")
+                  .arg(quoted(name))
+            : describeUnreachable(name));
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     MessageState& s = state();
     const std::lock_guard guard(s.lock);
     if (s.connectionFailed && s.connectionFailed()) {
-        endWithLine(u"display connection lost"_s);
+        endWithLine(translate("QtMessages", "display connection lost"));
     }
     if (type == QtFatalMsg) {
         if (!s.unreachable.isEmpty()) {
-            endWithLine(u"no display: "_s + s.unreachable.join(u"; "_s));
+            endWithLine(translate("QtMessages", "no display: %1").arg(s.unreachable.join(u"; "_s)));
         }
         endWithLine(u"Qt: "_s + message.section(u'\n', 0, 0));
     }

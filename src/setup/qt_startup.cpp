@@ -43,8 +43,8 @@ constexpr int kPoolStartLimitMs = 10000;
 // How long the system may take to reap threads that have ended.
 constexpr int kReapLimitMs = 1000;
 
-std::string mebibytes(std::uint64_t bytes) {
-    return std::to_string(bytes >> 20) + " MiB";
+QString mebibytes(std::uint64_t bytes) {
+    return QStringLiteral("%1 MiB").arg(bytes >> 20);
 }
 
 std::optional<LoadFailure> addressSpaceFailure() {
@@ -59,13 +59,17 @@ std::optional<LoadFailure> addressSpaceFailure() {
     if (limit.rlim_cur >= kStartupAddressSpace) {
         return std::nullopt;
     }
-    return LoadFailure{ExitStatus::DataError,
-                       "address-space limit of " + mebibytes(limit.rlim_cur) + " is below the " +
-                           mebibytes(kStartupAddressSpace) + " needed to start"};
+    return LoadFailure{
+        ExitStatus::DataError,
+        translate("QtStartup", "address-space limit of %1 is below the %2 needed to start")
+            .arg(mebibytes(limit.rlim_cur), mebibytes(kStartupAddressSpace))
+            .toStdString()};
 }
 
 LoadFailure threadFailure(int error) {
-    return {ExitStatus::Software, std::string("cannot start a thread: ") + std::strerror(error)};
+    return {ExitStatus::Software, translate("QtStartup", "cannot start a thread: %1")
+                                      .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                      .toStdString()};
 }
 
 // Threads Qt starts for a display and then waits on, never noticing when one could not start:

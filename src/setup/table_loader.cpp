@@ -5,6 +5,7 @@
 
 #include "input/record_reader.h"
 #include "setup/memory_budget.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -16,8 +17,14 @@ LoadFailure failure(ExitStatus status, const std::string& path, const std::strin
     return {status, path + ": " + reason};
 }
 
-std::string mebibytes(double bytes) {
-    return std::to_string(static_cast<long long>(bytes / kMiB + 0.5)) + " MiB";
+QString mebibytes(double bytes) {
+    return QStringLiteral("%1 MiB").arg(static_cast<long long>(bytes / kMiB + 0.5));
+}
+
+std::string neededText(double needed) {
+    return translate("TableLoader", "too large for memory (its chart needs %1)")
+        .arg(mebibytes(needed))
+        .toStdString();
 }
 
 // Sizes the table for the file's length, or says why no table can be made.
@@ -27,23 +34,26 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartLib::ChartType chartType,
     if (n < 0) {
         return failure(
             ExitStatus::DataError, path,
-            "too short for a chart (" + std::to_string(length) + " bytes; at least 200 needed)");
+            translate("TableLoader", "too short for a chart (%1 bytes; at least 200 needed)")
+                .arg(length)
+                .toStdString());
     }
     const double needed = static_cast<double>(ChartTable::bytesFor(chartType, n));
     const std::optional<std::uint64_t> available = availableMemoryBytes();
     if (n > ChartTable::maxLastIndex(chartType) ||
         (available && needed > static_cast<double>(*available))) {
-        return failure(
-            ExitStatus::DataError, path,
-            "too large for memory (its chart needs " + mebibytes(needed) +
-                (available ? ", " + mebibytes(static_cast<double>(*available)) + " available)"
-                           : ")"));
+        return failure(ExitStatus::DataError, path,
+                       available
+                           ? translate("TableLoader",
+                                       "too large for memory (its chart needs %1, %2 available)")
+                                 .arg(mebibytes(needed), mebibytes(static_cast<double>(*available)))
+                                 .toStdString()
+                           : neededText(needed));
     }
     try {
         return ChartTable(chartType, n);
     } catch (const std::bad_alloc&) {
-        return failure(ExitStatus::DataError, path,
-                       "too large for memory (its chart needs " + mebibytes(needed) + ")");
+        return failure(ExitStatus::DataError, path, neededText(needed));
     }
 }
 
@@ -77,7 +87,8 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
     } catch (const std::bad_alloc&) {
         // The reading's own buffers, taken once the table has its memory.
         return failure(ExitStatus::DataError, path,
-                       "too large for memory (ran out while reading it)");
+                       translate("TableLoader", "too large for memory (ran out while reading it)")
+                           .toStdString());
     }
     return sized;
 }

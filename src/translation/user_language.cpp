@@ -26,6 +26,11 @@ QString translationsDirectory() {
 }
 
 void loadUserLanguage(const QLocale& locale, const QString& directory) {
+    // As gettext does, the C locale (LC_ALL=C, the usual way to ask for English) wins over
+    // LANGUAGE, which Qt would otherwise follow.
+    if (locale.language() == QLocale::C) {
+        return;
+    }
     // A failed load leaves the translator empty, and every text English.
     (void)userTranslator().load(locale, QStringLiteral("chartview"), QStringLiteral("_"),
                                 directory);

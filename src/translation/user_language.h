@@ -11,7 +11,8 @@ QString translationsDirectory();
 
 // Loads the translation for `locale` (the user's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG) once,
 // before Qt starts, so that help texts and early errors read in it too. Where there is none,
-// every text stays English, its source, without a word about it.
+// and under the C locale whatever LANGUAGE says, every text stays English, its source,
+// without a word about it.
 void loadUserLanguage(const QLocale& locale = QLocale::system(),
                       const QString& directory = translationsDirectory());
 

@@ -89,6 +89,13 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
             runProcess(root.filePath(u"usr/bin/"_s + program), {u"--version"_s});
         EXPECT_EQ(version.exitCode, 0);
         EXPECT_EQ(version.out, (program + u" " CHARTVIEW_VERSION "\n"_s).toUtf8());
+        // The translation is found where the package put it, beside the programs.
+        QProcessEnvironment japanese = QProcessEnvironment::systemEnvironment();
+        japanese.insert(u"LC_ALL"_s, u"ja_JP.UTF-8"_s);
+        const ProcessResult help =
+            runProcess(root.filePath(u"usr/bin/"_s + program), {u"--help"_s}, japanese);
+        EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(u"使い方:"_s))
+            << help.out.left(80).toStdString();
 
         const ProcessResult man =
             runProcess(u"man"_s, {u"--warnings"_s, u"-l"_s,
@@ -108,7 +115,8 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
           u"usr/share/bash-completion/completions/chartview"_s,
           u"usr/share/bash-completion/completions/chartview-render"_s,
           u"usr/share/bash-completion/completions/chartview-data"_s,
-          u"usr/share/bash-completion/completions/chartview-open"_s}) {
+          u"usr/share/bash-completion/completions/chartview-open"_s,
+          u"usr/share/chartview/translations/chartview_ja.qm"_s}) {
         EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file.toStdString();
     }
     // The changelog's latest entry is this version's: lintian does not compare them.

@@ -18,6 +18,7 @@
 #include "setup/load_sequence.h"
 #include "setup/qt_startup.h"
 #include "shared_io/output_file.h"
+#include "translation/user_language.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ chartview::LoadOutcome render(const chartview::RenderOptions& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::loadUserLanguage();
     // A pipe whose reader went away shows as EPIPE on the write, ended quietly there.
     chartview::io::reportClosedPipesAsErrors();
     const auto parsed = chartview::parseRenderOptions(argc, argv);

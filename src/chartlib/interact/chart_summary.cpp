@@ -1,5 +1,6 @@
 #include "chartlib/interact/chart_summary.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace ChartLib {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The chart's spoken summary, in the user's language where Qt has it.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ChartSummary)
+};
 
 constexpr int kMaxNamed = 12;
 
@@ -58,20 +64,22 @@ QString seriesNames(const ChartModel& model) {
         names << displayText(model.seriesLabel(series));
     }
     if (model.seriesCount() > named) {
-        names << u"+%1 more"_s.arg(countText(model.seriesCount() - named));
+        names << Words::tr("+%1 more").arg(countText(model.seriesCount() - named));
     }
     return names.join(u", "_s);
 }
 
-QString plural(std::int64_t count, const QString& one, const QString& many) {
-    return u"%1 %2"_s.arg(countText(count), count == 1 ? one : many);
+// `one` or `many`, whichever reads with `count`, holding it as %1.
+QString counted(std::int64_t count, const QString& one, const QString& many) {
+    return (count == 1 ? one : many).arg(countText(count));
 }
 
 }  // namespace
 
 QString chartName(const QString& caption, const ChartModel& model) {
-    const QString kind = model.chartType() == ChartType::Pie2d ? u"pie chart"_s : u"bar chart"_s;
-    return caption.isEmpty() ? kind : u"%1, %2"_s.arg(caption, kind);
+    const QString kind =
+        model.chartType() == ChartType::Pie2d ? Words::tr("pie chart") : Words::tr("bar chart");
+    return caption.isEmpty() ? kind : Words::tr("%1, %2").arg(caption, kind);
 }
 
 const QString& ChartSummary::description(const ChartModel& model, const ChartValues& values) {
@@ -80,9 +88,12 @@ const QString& ChartSummary::description(const ChartModel& model, const ChartVal
     }
     const bool pie = model.chartType() == ChartType::Pie2d;
     const int rows = pie ? std::min(model.rowCount(), 1) : model.rowCount();
-    QString text = pie ? plural(rows > 0 ? model.seriesCount() : 0, u"slice"_s, u"slices"_s)
-                       : u"%1, %2"_s.arg(plural(rows, u"group"_s, u"groups"_s),
-                                         plural(model.seriesCount(), u"series"_s, u"series"_s));
+    QString text =
+        pie ? counted(rows > 0 ? model.seriesCount() : 0, Words::tr("%1 slice"),
+                      Words::tr("%1 slices"))
+            : Words::tr("%1, %2").arg(
+                  counted(rows, Words::tr("%1 group"), Words::tr("%1 groups")),
+                  counted(model.seriesCount(), Words::tr("%1 series"), Words::tr("%1 series")));
     if (model.seriesCount() > 0) {
         text += u": "_s + seriesNames(model);
     }
@@ -90,8 +101,8 @@ const QString& ChartSummary::description(const ChartModel& model, const ChartVal
     if (!span.empty()) {
         // As the tooltips give them, so a reader hears the same number either way.
         const NumberFormat format = readoutFormat(model);
-        text += u"; values from %1 to %2"_s.arg(valueText(span.low, format),
-                                                valueText(span.high, format));
+        text += Words::tr("; values from %1 to %2")
+                    .arg(valueText(span.low, format), valueText(span.high, format));
     }
     text_ = text;
     revision_ = model.revision();

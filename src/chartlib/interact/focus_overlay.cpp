@@ -1,5 +1,6 @@
 #include "chartlib/interact/focus_overlay.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,9 +14,12 @@
 
 namespace ChartLib {
 
-using namespace Qt::StringLiterals;
-
 namespace {
+
+// The zoom box's words, in the user's language where Qt has them.
+struct FocusOverlay {
+    Q_DECLARE_TR_FUNCTIONS(FocusOverlay)
+};
 
 constexpr double kReadoutPadding = 4;
 
@@ -110,8 +114,8 @@ void addViewPosition(OverlayGeometry& overlay, const BarGeometry& bars, std::int
     if (bars.view.count() <= 0 || bars.view.count() >= total || bars.plot.isEmpty()) {
         return;
     }
-    const QString text =
-        u"groups "_s + positionText(bars.view.first + 1, bars.view.last + 1, total);
+    const QString text = FocusOverlay::tr("groups %1")
+                             .arg(positionText(bars.view.first + 1, bars.view.last + 1, total));
     const double textWidth = std::min(std::ceil(metrics.width(text)),
                                       std::max(0.0, bars.plot.width() - 2 * kReadoutPadding));
     const QSizeF size(textWidth + 2 * kReadoutPadding, metrics.lineHeight() + 2 * kReadoutPadding);

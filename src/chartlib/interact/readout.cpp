@@ -1,5 +1,6 @@
 #include "chartlib/interact/readout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +18,11 @@ namespace ChartLib {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The readouts' words, in the user's language where Qt has them.
+struct Readout {
+    Q_DECLARE_TR_FUNCTIONS(Readout)
+};
 
 // A dense column lists at most this many series, then counts the rest.
 constexpr int kMaxListedSeries = 12;
@@ -41,7 +47,8 @@ QString seriesName(const ChartModel& model, std::int64_t series) {
 }
 
 QString moreSeriesLine(int listed, int count) {
-    return count > listed ? u"+%1 more series"_s.arg(countText(count - listed)) : QString();
+    return count > listed ? Readout::tr("+%1 more series").arg(countText(count - listed))
+                          : QString();
 }
 
 QStringList categoryLines(const ChartModel& model, std::int64_t row) {
@@ -57,25 +64,27 @@ QStringList categoryLines(const ChartModel& model, std::int64_t row) {
 }
 
 QString extremeText(const ChartModel& model, const RowValue& extreme, const NumberFormat& format) {
-    return u"%1 at %2"_s.arg(valueText(extreme.value, format), rowName(model, extreme.row));
+    return Readout::tr("%1 at %2")
+        .arg(valueText(extreme.value, format), rowName(model, extreme.row));
 }
 
 QStringList denseLines(const ChartModel& model, const BarValues& values, std::int64_t first,
                        std::int64_t last) {
     const NumberFormat format = readoutFormat(model);
-    QStringList lines{u"records %1–%2 (%3)"_s.arg(countText(first + 1), countText(last + 1),
-                                                  countText(last - first + 1))};
+    QStringList lines{
+        Readout::tr("records %1–%2 (%3)")
+            .arg(countText(first + 1), countText(last + 1), countText(last - first + 1))};
     const int listed = std::min(model.seriesCount(), kMaxListedSeries);
     for (int series = 0; series < listed; ++series) {
         const SeriesExtremes extremes = extremesIn(model, values, series, first, last);
         const QString name = seriesName(model, series);
         if (extremes.largest.row < 0) {
-            lines << u"%1: no finite value"_s.arg(name);
+            lines << Readout::tr("%1: no finite value").arg(name);
             continue;
         }
-        lines << u"%1: largest %2, smallest %3"_s.arg(
-            name, extremeText(model, extremes.largest, format),
-            extremeText(model, extremes.smallest, format));
+        lines << Readout::tr("%1: largest %2, smallest %3")
+                     .arg(name, extremeText(model, extremes.largest, format),
+                          extremeText(model, extremes.smallest, format));
     }
     lines << moreSeriesLine(listed, model.seriesCount());
     return lines;
@@ -84,12 +93,12 @@ QStringList denseLines(const ChartModel& model, const BarValues& values, std::in
 // Why a slice takes no angle: its value is missing, not finite or negative.
 QString notDrawnReason(std::optional<double> value) {
     if (!value) {
-        return u"empty cell"_s;
+        return Readout::tr("empty cell");
     }
     if (!std::isfinite(*value)) {
-        return u"not a finite value"_s;
+        return Readout::tr("not a finite value");
     }
-    return u"negative value"_s;
+    return Readout::tr("negative value");
 }
 
 double shareOf(const PieValues& values, double value) {
@@ -102,14 +111,15 @@ QStringList sliceLines(const ChartModel& model, const PieValues& values, PieRank
     const std::optional<double> value = model.rowCount() > 0 ? model.value(0, s) : std::nullopt;
     QStringList lines{seriesName(model, series), valueText(value, readoutFormat(model))};
     if (!values.counted().test(s)) {
-        lines << u"not drawn and not ranked: %1"_s.arg(notDrawnReason(value));
+        lines << Readout::tr("not drawn and not ranked: %1").arg(notDrawnReason(value));
         return lines;
     }
     if (values.total() > 0) {
-        lines << u"%1 of the total"_s.arg(shareText(shareOf(values, *value)));
+        lines << Readout::tr("%1 of the total").arg(shareText(shareOf(values, *value)));
     }
-    lines << u"%1 of %2 by value"_s.arg(ordinalText(ranks.rankOf(model, values, s)),
-                                        countText(ranks.rankedCount(values)));
+    lines << Readout::tr("%1 of %2 by value")
+                 .arg(ordinalText(ranks.rankOf(model, values, s)),
+                      countText(ranks.rankedCount(values)));
     return lines;
 }
 
@@ -121,13 +131,14 @@ QStringList sliverLines(const ChartModel& model, const PieValues& values, std::i
     const double together = (values.endDegrees(to) - values.endDegrees(from - 1)) / 360.0;
     const int widest = values.widestIn(from, to);
     const double largest = model.value(0, widest).value_or(0);
-    return {u"slices %1–%2: %3 to %4"_s.arg(countText(first + 1), countText(last + 1),
-                                            seriesName(model, first), seriesName(model, last)),
-            u"%1 slices drawn as one, together %2 of the total"_s.arg(countText(count),
-                                                                      shareText(together)),
-            u"largest: %1, %2 (%3)"_s.arg(seriesName(model, widest),
-                                          valueText(largest, readoutFormat(model)),
-                                          shareText(shareOf(values, largest)))};
+    return {Readout::tr("slices %1–%2: %3 to %4")
+                .arg(countText(first + 1), countText(last + 1), seriesName(model, first),
+                     seriesName(model, last)),
+            Readout::tr("%1 slices drawn as one, together %2 of the total")
+                .arg(countText(count), shareText(together)),
+            Readout::tr("largest: %1, %2 (%3)")
+                .arg(seriesName(model, widest), valueText(largest, readoutFormat(model)),
+                     shareText(shareOf(values, largest)))};
 }
 
 QString joined(QStringList lines) {

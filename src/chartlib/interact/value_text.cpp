@@ -1,5 +1,7 @@
 #include "chartlib/interact/value_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "chartlib/model/chart_model.h"
@@ -7,6 +9,15 @@
 namespace ChartLib {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Words of the values' texts, in the user's language where Qt has them.
+struct ValueText {
+    Q_DECLARE_TR_FUNCTIONS(ValueText)
+};
+
+}  // namespace
 
 NumberFormat readoutFormat(const ChartModel& model) {
     if (model.chartType() == ChartType::Pie2d) {
@@ -17,7 +28,7 @@ NumberFormat readoutFormat(const ChartModel& model) {
 
 QString valueText(std::optional<double> value, const NumberFormat& axisFormat) {
     if (!value) {
-        return u"empty"_s;
+        return ValueText::tr("empty");
     }
     if (std::isnan(*value)) {
         return u"NaN"_s;
@@ -43,24 +54,21 @@ QString shareText(double share) {
 }
 
 QString ordinalText(std::int64_t place) {
+    const QString count = countText(place);
     const std::int64_t lastTwo = place % 100;
-    const char* suffix = "th";
     if (lastTwo < 11 || lastTwo > 13) {
         switch (place % 10) {
             case 1:
-                suffix = "st";
-                break;
+                return ValueText::tr("%1st").arg(count);
             case 2:
-                suffix = "nd";
-                break;
+                return ValueText::tr("%1nd").arg(count);
             case 3:
-                suffix = "rd";
-                break;
+                return ValueText::tr("%1rd").arg(count);
             default:
                 break;
         }
     }
-    return countText(place) + QLatin1StringView(suffix);
+    return ValueText::tr("%1th").arg(count);
 }
 
 }  // namespace ChartLib

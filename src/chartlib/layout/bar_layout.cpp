@@ -1,5 +1,7 @@
 #include "chartlib/layout/bar_layout.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "chartlib/format/number_format.h"
@@ -17,6 +19,11 @@
 namespace ChartLib {
 
 namespace {
+
+// The bar chart's own words, in the user's language where Qt has them.
+struct BarLayout {
+    Q_DECLARE_TR_FUNCTIONS(BarLayout)
+};
 
 constexpr int kSettlingPasses = 3;
 // The plot may move right by this share of its width to keep slanted labels whole.
@@ -66,7 +73,7 @@ TextBox nothingToDrawNote(const QRectF& plot, const TextMetrics& metrics) {
         return {};
     }
     const QString text = fitText(
-        QStringLiteral("Nothing to draw: no bar has a finite non-zero value"), width, metrics);
+        BarLayout::tr("Nothing to draw: no bar has a finite non-zero value"), width, metrics);
     const double textWidth = metrics.width(text);
     return {
         QRectF(plot.center().x() - textWidth / 2, plot.center().y() - line / 2, textWidth, line),

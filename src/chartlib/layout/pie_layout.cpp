@@ -1,5 +1,6 @@
 #include "chartlib/layout/pie_layout.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -19,6 +20,11 @@
 namespace ChartLib {
 
 namespace {
+
+// The pie's own words, in the user's language where Qt has them.
+struct PieLayout {
+    Q_DECLARE_TR_FUNCTIONS(PieLayout)
+};
 
 // Past this many slices edges are drawn hard: antialiasing a thousand slivers costs about ten
 // times as much and lets the backdrop seep through the seams between them.
@@ -102,8 +108,8 @@ std::vector<FilledSlice> filledSlices(const ChartModel& model, const PieValues& 
 }
 
 QString notShownText(int count) {
-    return count == 1 ? QStringLiteral("1 share label not shown")
-                      : QStringLiteral("%1 share labels not shown").arg(countText(count));
+    return count == 1 ? PieLayout::tr("1 share label not shown")
+                      : PieLayout::tr("%1 share labels not shown").arg(countText(count));
 }
 
 // The circle and the labels that fit with it in `frame`'s region, the note's line taken from
@@ -162,7 +168,7 @@ void addNotShownNote(PieGeometry& pie, double right, const QRectF& free,
 }
 
 QString nothingToDrawText() {
-    return QStringLiteral("Nothing to draw: no slice has a positive value");
+    return PieLayout::tr("Nothing to draw: no slice has a positive value");
 }
 
 // Says that there is nothing to draw: in the empty circle, or under it where the circle is too

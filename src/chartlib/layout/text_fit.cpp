@@ -1,8 +1,19 @@
 #include "chartlib/layout/text_fit.h"
 
+#include <QCoreApplication>
+
 #include "chartlib/format/number_format.h"
 
 namespace ChartLib {
+
+namespace {
+
+// Words of the notes that count what is left out; tr() gives them in the user's language.
+struct TextFit {
+    Q_DECLARE_TR_FUNCTIONS(TextFit)
+};
+
+}  // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +34,11 @@ QString countText(long long count) {
 }
 
 QString moreText(long long leftOut) {
-    return u"+%1 more"_s.arg(countText(leftOut));
+    return TextFit::tr("+%1 more").arg(countText(leftOut));
 }
 
 QString positionText(long long first, long long last, long long count) {
-    return u"%1–%2 of %3"_s.arg(countText(first), countText(last), countText(count));
+    return TextFit::tr("%1–%2 of %3").arg(countText(first), countText(last), countText(count));
 }
 
 }  // namespace ChartLib

@@ -7,9 +7,11 @@
 #include <limits>
 
 #include "chart_fixtures.h"
+#include "chartlib/interact/chart_summary.h"
 #include "chartlib/interact/hit_test.h"
 #include "chartlib/interact/value_text.h"
 #include "chartlib/layout/pie_slices.h"
+#include "support/installed_language.h"
 
 namespace ChartLib::testing {
 namespace {
@@ -166,6 +168,27 @@ TEST(Readout, SlicesTellShareAndRankAndWhyOthersAreNotDrawn) {
     const double radius = chart->chartGeometry().pie.radius;
     EXPECT_EQ(chart->readoutOf(chart->targetAt(centre + QPointF(radius + 3, radius + 3))),
               QString());
+}
+
+// In Japanese every word changes and every number stays as the chart writes it.
+TEST(Readout, JapaneseWordsAroundTheSameNumbers) {
+    const chartview::testing::InstalledLanguage japanese(chartview::testing::kJapanese);
+    ASSERT_TRUE(japanese.loaded());
+    const auto pie = makeChart({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s},
+                               {{u"Pie"_s, {50, 30, 20, kNaN, -4, 20}}}, true);
+    EXPECT_EQ(pie->readoutOf(pie->targetAt(sliceMiddle(*pie, 0))),
+              u"A\n50\n全体の 41.7%\n値の大きさで 4 個中 1 位"_s);
+    EXPECT_EQ(pie->readoutOf(sliceTarget(pie->chartGeometry(), pie->chartValues().pie, 3)),
+              u"D\nNaN\n描画も順位付けもしない: 有限の値ではない"_s);
+    EXPECT_EQ(chartName(u"売上"_s, pie->model()), u"売上、円グラフ"_s);
+    EXPECT_EQ(ChartSummary().description(pie->model(), pie->chartValues()),
+              u"扇形 6 個: A, B, C, D, E, F。値は -4 から 50"_s);
+
+    const auto bars = salesChart();
+    EXPECT_EQ(bars->readoutOf(bars->targetAt(barCentre(*bars, 0, 0))),
+              u"Jan\n2025: 1,612,900 (1612900.25)\n2024: 1,180,250"_s);
+    EXPECT_EQ(ChartSummary().description(bars->model(), bars->chartValues()),
+              u"グループ 4 個、系列 2 個: 2025, 2024。値は -250,000 から 1,960,300"_s);
 }
 
 TEST(Readout, AMergedSliverNamesItsSlices) {
