@@ -18,8 +18,8 @@
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/paint/chart_painter.h"
-#include "setup/chart_presentation.h"
-#include "setup/series_colors.h"
+#include "load/chart_presentation.h"
+#include "load/series_colors.h"
 
 // Frames of the chart as the viewer shows it, set up by the viewer's own steps: bar charts of
 // two series and pies of one slice per record, at the default size and, for redraws after a

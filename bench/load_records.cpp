@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "chartlib/model/chart_model.h"
-#include "setup/table_loader.h"
+#include "load/table_loader.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const ChartType chartType =
         std::strcmp(argv[1], "bar") == 0 ? ChartType::Bar2d : ChartType::Pie2d;
     auto loaded = chartview::loadChartTable(argv[2], chartType);
-    if (const auto* failure = std::get_if<chartview::LoadFailure>(&loaded)) {
+    if (const auto* failure = std::get_if<chartview::ProcessFailure>(&loaded)) {
         return chartview::reportFailure("load_records", *failure);
     }
     ChartLib::ChartModel model;

@@ -7,8 +7,8 @@
 
 #include "app/window_caption.h"
 #include "chartlib/twips.h"
-#include "setup/client_geometry.h"
-#include "setup/load_sequence.h"
+#include "load/client_geometry.h"
+#include "load/load_sequence.h"
 
 namespace chartview {
 

@@ -4,7 +4,7 @@
 
 #include "chartlib/chart.h"
 #include "input/launch_fields.h"
-#include "setup/load_outcome.h"
+#include "load/load_outcome.h"
 
 namespace chartview {
 

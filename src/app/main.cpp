@@ -5,12 +5,12 @@
 #include <variant>
 
 #include "app/accessible_application.h"
-#include "app/display_connection.h"
 #include "app/form1.h"
 #include "app/window_icon.h"
 #include "app/x11_window.h"
 #include "input/launch_fields.h"
-#include "setup/qt_startup.h"
+#include "process/display_connection.h"
+#include "process/qt_startup.h"
 #include "translation/user_language.h"
 
 namespace {
@@ -36,20 +36,20 @@ int main(int argc, char** argv) {
     const std::string argumentText = chartview::joinArguments(argc, argv);
     if (argumentText == "--help") {
         std::fputs(qPrintable(chartview::translate("chartview", kUsage)), stdout);
-        return 0;
+        return chartview::exitCode(chartview::ExitStatus::Success);
     }
     if (argumentText == "--version") {
         std::fputs("chartview " CHARTVIEW_VERSION "\n", stdout);
-        return 0;
+        return chartview::exitCode(chartview::ExitStatus::Success);
     }
     const auto fields = chartview::LaunchFields::split(argumentText);
     if (!fields) {
-        return static_cast<int>(chartview::ExitStatus::Usage);
+        return chartview::exitCode(chartview::ExitStatus::Usage);
     }
 
     chartview::nameApplicationForScreenReaders(QString::fromLatin1(kProgram));
     auto started = chartview::startQt(kProgram, chartview::QtPlatform::Display);
-    if (const auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
+    if (const auto* failure = std::get_if<chartview::ProcessFailure>(&started)) {
         return chartview::reportFailure(kProgram, *failure);
     }
     const chartview::DisplayConnectionWatch connectionWatch;

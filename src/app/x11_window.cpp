@@ -10,7 +10,7 @@
 #include <xcb/xcb.h>
 #endif
 
-#include "setup/load_outcome.h"
+#include "process/process_failure.h"
 #include "translation/user_language.h"
 
 namespace chartview {

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "input/record_reader.h"
-#include "setup/chart_table.h"
-#include "setup/memory_budget.h"
+#include "load/chart_table.h"
+#include "load/memory_budget.h"
 #include "support/host_files.h"
 #include "support/process.h"
 #include "support/record_files.h"

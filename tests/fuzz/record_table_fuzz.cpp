@@ -13,8 +13,8 @@
 #include "chartlib/layout/chart_geometry.h"
 #include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
+#include "load/table_loader.h"
 #include "render/describe_json.h"
-#include "setup/table_loader.h"
 #include "support/values_checks.h"
 
 namespace {
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MemoryFile file({data + 1, size - 1});
     using ChartLib::ChartType;
     auto loaded = chartview::loadChartTable(file.path(), bar ? ChartType::Bar2d : ChartType::Pie2d);
-    if (const auto* failure = std::get_if<chartview::LoadFailure>(&loaded)) {
+    if (const auto* failure = std::get_if<chartview::ProcessFailure>(&loaded)) {
         if (failure->status == chartview::ExitStatus::IoError) {
             __builtin_trap();  // a memory file can always be read whole
         }

@@ -16,8 +16,9 @@ cases=(
   "src/chartlib/model/chart_model.h|chartlib/layout/chart_values.h|(model) includes chartlib/layout/chart_values.h (layout)"
   "src/chartlib/paint/hatch.cpp|chartlib/chart.h|(paint) includes chartlib/chart.h (widget)"
   "src/chartlib/chart.cpp|input/launch_fields.h|(widget) includes input/launch_fields.h (input and translations)"
-  "src/input/launch_fields.cpp|setup/chart_table.h|(input and translations) includes setup/chart_table.h (chart set-up)"
+  "src/input/launch_fields.cpp|load/chart_table.h|(input and translations) includes load/chart_table.h (load)"
   "src/chartlib/layout/pie_layout.cpp|translation/user_language.h|(layout) includes translation/user_language.h (input and translations)"
+  "src/process/qt_startup.cpp|load/chart_table.h|(process) includes load/chart_table.h (load)"
 )
 failures=0
 for entry in "${cases[@]}"; do

@@ -11,8 +11,8 @@
 
 #include "open/launch_text.h"
 #include "open/viewer_run.h"
-#include "setup/load_outcome.h"
-#include "setup/qt_startup.h"
+#include "process/process_failure.h"
+#include "process/qt_startup.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     // Qt takes the start-up notice for itself; the viewer's window is the one that ends it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     auto started = chartview::startQt(kProgram, chartview::QtPlatform::Display);
-    if (const auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
+    if (const auto* failure = std::get_if<chartview::ProcessFailure>(&started)) {
         return chartview::reportFailure(kProgram, *failure);
     }
 

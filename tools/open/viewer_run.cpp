@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "setup/load_outcome.h"
+#include "process/process_failure.h"
 
 namespace chartview::open {
 

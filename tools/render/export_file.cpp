@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "chartlib/chart.h"
-#include "setup/memory_budget.h"
+#include "load/memory_budget.h"
 #include "shared_io/output_file.h"
 
 namespace chartview {
@@ -41,7 +41,7 @@ double pngBytes(QSize pixels) {
     return 4.0 * pixels.width() * pixels.height();
 }
 
-LoadFailure tooLarge(const QString& path, QSize pixels) {
+ProcessFailure tooLarge(const QString& path, QSize pixels) {
     return {ExitStatus::DataError, pathText(path) + ": too large for memory (a " +
                                        std::to_string(pixels.width()) + "x" +
                                        std::to_string(pixels.height()) + " PNG needs " +
@@ -84,8 +84,8 @@ void paintChart(const ChartLib::Chart& chart, QPaintDevice& device) {
 
 // Painted straight into an opaque format: a conversion afterwards would go through Qt's
 // thread pool and cost a second copy of the picture.
-std::variant<QByteArray, LoadFailure> drawPng(const ChartLib::Chart& chart, QSize size,
-                                              double scale, const QString& path) {
+std::variant<QByteArray, ProcessFailure> drawPng(const ChartLib::Chart& chart, QSize size,
+                                                 double scale, const QString& path) {
     QImage image(pngPixels(size, scale), QImage::Format_RGB32);
     if (image.isNull()) {
         return tooLarge(path, pngPixels(size, scale));
@@ -107,8 +107,8 @@ std::variant<QByteArray, LoadFailure> drawPng(const ChartLib::Chart& chart, QSiz
     }
     if (!encoded) {
         // Into memory, encoding fails only for want of it.
-        return LoadFailure{ExitStatus::DataError,
-                           pathText(path) + ": too large for memory (ran out while encoding)"};
+        return ProcessFailure{ExitStatus::DataError,
+                              pathText(path) + ": too large for memory (ran out while encoding)"};
     }
     return bytes;
 }
@@ -161,7 +161,7 @@ QSize pngPixels(QSize size, double scale) {
             static_cast<int>(std::ceil(size.height() * scale))};
 }
 
-std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels) {
+std::optional<ProcessFailure> pngMemoryFailure(const QString& path, QSize pixels) {
     const std::optional<std::uint64_t> available = availableMemoryBytes();
     if (available && pngBytes(pixels) > static_cast<double>(*available)) {
         return tooLarge(path, pixels);
@@ -169,12 +169,12 @@ std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels) {
     return std::nullopt;
 }
 
-std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
-                                       const QString& path, ExportFormat format) {
+std::optional<ProcessFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
+                                          const QString& path, ExportFormat format) {
     QByteArray bytes;
     if (format == ExportFormat::Png) {
         auto png = drawPng(chart, size, scale, path);
-        if (auto* failure = std::get_if<LoadFailure>(&png)) {
+        if (auto* failure = std::get_if<ProcessFailure>(&png)) {
             return std::move(*failure);
         }
         bytes = std::move(std::get<QByteArray>(png));
@@ -192,12 +192,13 @@ std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size,
         failure = file.commit();
     }
     if (failure && failure->readerGone) {
-        return LoadFailure{ExitStatus::OutputClosed, {}};
+        return ProcessFailure{ExitStatus::OutputClosed, {}};
     }
     if (failure) {
         const std::string where =
             path == kStandardOutputPath ? "to standard output" : pathText(path);
-        return LoadFailure{ExitStatus::Software, "cannot write " + where + ": " + failure->reason};
+        return ProcessFailure{ExitStatus::Software,
+                              "cannot write " + where + ": " + failure->reason};
     }
     return std::nullopt;
 }

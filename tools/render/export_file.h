@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "setup/load_outcome.h"
+#include "load/load_outcome.h"
 
 namespace ChartLib {
 class Chart;
@@ -30,14 +30,14 @@ QSize pngPixels(QSize size, double scale);
 
 // Why a PNG of `pixels` cannot be drawn in the memory this process may still take (65), if
 // it cannot; `path` names the file in the line.
-std::optional<LoadFailure> pngMemoryFailure(const QString& path, QSize pixels);
+std::optional<ProcessFailure> pngMemoryFailure(const QString& path, QSize pixels);
 
 // Draws the chart, placed at `size` logical pixels, into `path` ("-": standard output) as
 // `format`: a PNG at device pixel ratio `scale`, an SVG or a PDF. The picture is made in
 // memory, then written by io::OutputFile (a regular file whole or not at all). Fails with 65
 // when the picture does not fit in memory and 70 when the file cannot be written, each with
 // its line; when the reader of a pipe or FIFO goes away, quietly with 141.
-std::optional<LoadFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
-                                       const QString& path, ExportFormat format);
+std::optional<ProcessFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
+                                          const QString& path, ExportFormat format);
 
 }  // namespace chartview

@@ -12,11 +12,11 @@
 #include "chartlib/chart.h"
 #include "chartlib/twips.h"
 #include "input/launch_fields.h"
+#include "load/load_sequence.h"
+#include "process/qt_startup.h"
 #include "render/describe_json.h"
 #include "render/export_file.h"
 #include "render/render_options.h"
-#include "setup/load_sequence.h"
-#include "setup/qt_startup.h"
 #include "shared_io/output_file.h"
 #include "translation/user_language.h"
 
@@ -57,9 +57,9 @@ chartview::LoadOutcome writeToStdout(const std::string& text) {
         if (written < 0) {
             // The reader stopped reading (`| head`): nothing is wrong to report.
             if (errno == EPIPE) {
-                return chartview::LoadFailure{chartview::ExitStatus::OutputClosed, {}};
+                return chartview::ProcessFailure{chartview::ExitStatus::OutputClosed, {}};
             }
-            return chartview::LoadFailure{
+            return chartview::ProcessFailure{
                 chartview::ExitStatus::Software,
                 std::string("cannot write to standard output: ") + std::strerror(errno)};
         }
@@ -85,7 +85,7 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
                                                           caption, chart.view()));
         }
     } catch (const std::bad_alloc&) {
-        return chartview::LoadFailure{
+        return chartview::ProcessFailure{
             chartview::ExitStatus::DataError,
             fields[chartview::LaunchField::DataFile] +
                 ": too large for memory (ran out while drawing or describing the chart)"};
@@ -108,7 +108,7 @@ chartview::LoadOutcome render(const chartview::RenderOptions& options,
         return failure;
     }
     auto started = chartview::startQt(kProgram, chartview::QtPlatform::Offscreen);
-    if (auto* failure = std::get_if<chartview::LoadFailure>(&started)) {
+    if (auto* failure = std::get_if<chartview::ProcessFailure>(&started)) {
         return std::move(*failure);
     }
     ChartLib::Chart chart;
@@ -126,7 +126,7 @@ chartview::LoadOutcome render(const chartview::RenderOptions& options,
         // was taken.
         const std::int64_t categories = chart.model().rowCount();
         if (options.range->last > categories) {
-            return chartview::LoadFailure{
+            return chartview::ProcessFailure{
                 chartview::ExitStatus::Usage,
                 chartview::rangeOutsideMessage(*options.range, categories)};
         }

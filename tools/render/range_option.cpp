@@ -5,7 +5,7 @@
 
 #include "input/launch_fields.h"
 #include "input/record_reader.h"
-#include "setup/chart_table.h"
+#include "load/chart_table.h"
 
 namespace chartview {
 

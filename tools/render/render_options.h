@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
+#include "load/client_geometry.h"
 #include "render/export_file.h"
 #include "render/range_option.h"
-#include "setup/client_geometry.h"
 
 namespace chartview {
 

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "input/read_ahead.h"
-#include "setup/chart_table.h"
-#include "setup/load_outcome.h"
+#include "load/chart_table.h"
+#include "load/load_outcome.h"
 
 namespace chartview {
 
@@ -14,8 +14,8 @@ namespace chartview {
 // the failure that ends the run: NoInput (no length), DataError (too short or too large),
 // IoError (open, read or close failed; silent). The records are placed on the calling thread;
 // a second thread from `start` may share the reading (see readRecords).
-std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartLib::ChartType chartType,
-                                                     const ThreadStarter& start = startThread);
+std::variant<ChartTable, ProcessFailure> loadChartTable(const std::string& path,
+                                                        ChartLib::ChartType chartType,
+                                                        const ThreadStarter& start = startThread);
 
 }  // namespace chartview

@@ -8,8 +8,8 @@
 #include "chartlib/layout/pie_values.h"
 #include "chartlib/model/chart_model.h"
 #include "input/record_reader.h"
+#include "load/chart_table.h"
 #include "same_cells.h"
-#include "setup/chart_table.h"
 #include "support/record_files.h"
 
 namespace chartview {

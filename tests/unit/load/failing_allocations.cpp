@@ -1,4 +1,4 @@
-#include "unit/setup/failing_allocations.h"
+#include "unit/load/failing_allocations.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "setup/table_loader.h"
+#include "load/table_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "chartlib/chart.h"
-#include "setup/load_sequence.h"
+#include "load/load_sequence.h"
 #include "support/record_files.h"
-#include "unit/setup/failing_allocations.h"
+#include "unit/load/failing_allocations.h"
 
 namespace chartview {
 namespace {

@@ -1,4 +1,4 @@
-#include "setup/series_colors.h"
+#include "load/series_colors.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "setup/qt_startup.h"
+#include "process/qt_startup.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "setup/qt_messages.h"
+#include "process/qt_messages.h"
 #include "translation/user_language.h"
 
 namespace chartview {
@@ -47,7 +47,7 @@ QString mebibytes(std::uint64_t bytes) {
     return QStringLiteral("%1 MiB").arg(bytes >> 20);
 }
 
-std::optional<LoadFailure> addressSpaceFailure() {
+std::optional<ProcessFailure> addressSpaceFailure() {
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
         return std::nullopt;
@@ -59,14 +59,14 @@ std::optional<LoadFailure> addressSpaceFailure() {
     if (limit.rlim_cur >= kStartupAddressSpace) {
         return std::nullopt;
     }
-    return LoadFailure{
+    return ProcessFailure{
         ExitStatus::DataError,
         translate("QtStartup", "address-space limit of %1 is below the %2 needed to start")
             .arg(mebibytes(limit.rlim_cur), mebibytes(kStartupAddressSpace))
             .toStdString()};
 }
 
-LoadFailure threadFailure(int error) {
+ProcessFailure threadFailure(int error) {
     return {ExitStatus::Software, translate("QtStartup", "cannot start a thread: %1")
                                       .arg(QString::fromLocal8Bit(std::strerror(error)))
                                       .toStdString()};
@@ -95,12 +95,12 @@ int livingThreads() {
 
 // Whether `count` more threads can run at once: starts them all, each held until the last has
 // started or one could not, ends them, and waits until the system has taken them back.
-std::optional<LoadFailure> threadsFailure(int count) {
+std::optional<ProcessFailure> threadsFailure(int count) {
     const int before = livingThreads();
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::vector<std::thread> threads;
-    std::optional<LoadFailure> failure;
+    std::optional<ProcessFailure> failure;
     for (int i = 0; i < count && !failure; ++i) {
         try {
             threads.emplace_back([released] { released.wait(); });
@@ -123,7 +123,7 @@ std::optional<LoadFailure> threadsFailure(int count) {
 // it. Starting all of the pool's threads now and keeping them for the whole run means that
 // work never waits for a thread that can no longer start, as when the process later runs
 // short of address space.
-std::optional<LoadFailure> keepPoolThreads(int count) {
+std::optional<ProcessFailure> keepPoolThreads(int count) {
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(count);
     pool->setExpiryTimeout(-1);
@@ -148,7 +148,7 @@ std::optional<LoadFailure> keepPoolThreads(int count) {
 // Every thread the run will wait on must be able to start: the pool's, kept from here on, and
 // those Qt starts for a display. All of them are started at once first, so that a process
 // limit that leaves too few ends the run here, not in a wait for ever.
-std::optional<LoadFailure> checkBeforeQt(QtPlatform platform) {
+std::optional<ProcessFailure> checkBeforeQt(QtPlatform platform) {
     if (auto failure = addressSpaceFailure()) {
         return failure;
     }
@@ -162,8 +162,8 @@ std::optional<LoadFailure> checkBeforeQt(QtPlatform platform) {
 
 }  // namespace
 
-std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* program,
-                                                                 QtPlatform platform) {
+std::variant<std::unique_ptr<QApplication>, ProcessFailure> startQt(const char* program,
+                                                                    QtPlatform platform) {
     takeQtMessages(program);
     if (auto failure = checkBeforeQt(platform)) {
         return std::move(*failure);

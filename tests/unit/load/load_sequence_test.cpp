@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "setup/load_sequence.h"
+#include "load/load_sequence.h"
 #include "support/host_files.h"
 #include "support/record_files.h"
 

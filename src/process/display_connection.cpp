@@ -1,4 +1,4 @@
-#include "app/display_connection.h"
+#include "process/display_connection.h"
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@
 #include <wayland-client-core.h>
 #endif
 
-#include "setup/qt_messages.h"
+#include "process/qt_messages.h"
 
 namespace chartview {
 

@@ -6,7 +6,7 @@
 
 #include "chartlib/chart.h"
 #include "input/launch_fields.h"
-#include "setup/load_outcome.h"
+#include "load/load_outcome.h"
 
 namespace chartview {
 

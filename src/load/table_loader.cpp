@@ -1,10 +1,10 @@
-#include "setup/table_loader.h"
+#include "load/table_loader.h"
 
 #include <new>
 #include <optional>
 
 #include "input/record_reader.h"
-#include "setup/memory_budget.h"
+#include "load/memory_budget.h"
 #include "translation/user_language.h"
 
 namespace chartview {
@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-LoadFailure failure(ExitStatus status, const std::string& path, const std::string& reason) {
+ProcessFailure failure(ExitStatus status, const std::string& path, const std::string& reason) {
     return {status, path + ": " + reason};
 }
 
@@ -28,8 +28,8 @@ std::string neededText(double needed) {
 }
 
 // Sizes the table for the file's length, or says why no table can be made.
-std::variant<ChartTable, LoadFailure> sizeTable(ChartLib::ChartType chartType,
-                                                const std::string& path, std::int64_t length) {
+std::variant<ChartTable, ProcessFailure> sizeTable(ChartLib::ChartType chartType,
+                                                   const std::string& path, std::int64_t length) {
     const std::int64_t n = ChartTable::lastIndexFor(lastIndexFor(length));
     if (n < 0) {
         return failure(
@@ -59,9 +59,9 @@ std::variant<ChartTable, LoadFailure> sizeTable(ChartLib::ChartType chartType,
 
 }  // namespace
 
-std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
-                                                     ChartLib::ChartType chartType,
-                                                     const ThreadStarter& start) {
+std::variant<ChartTable, ProcessFailure> loadChartTable(const std::string& path,
+                                                        ChartLib::ChartType chartType,
+                                                        const ThreadStarter& start) {
     const auto length = takeFileLength(path);
     if (const auto* lengthFailure = std::get_if<LengthFailure>(&length)) {
         return failure(ExitStatus::NoInput, path, lengthFailure->reason);
@@ -82,7 +82,7 @@ std::variant<ChartTable, LoadFailure> loadChartTable(const std::string& path,
             },
             start, ChartTable::packRecords);
         if (!read) {
-            return LoadFailure{ExitStatus::IoError, {}};
+            return ProcessFailure{ExitStatus::IoError, {}};
         }
     } catch (const std::bad_alloc&) {
         // The reading's own buffers, taken once the table has its memory.

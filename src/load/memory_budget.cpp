@@ -1,4 +1,4 @@
-#include "setup/memory_budget.h"
+#include "load/memory_budget.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

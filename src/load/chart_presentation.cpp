@@ -1,4 +1,4 @@
-#include "setup/chart_presentation.h"
+#include "load/chart_presentation.h"
 
 namespace chartview {
 

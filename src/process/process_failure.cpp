@@ -1,4 +1,6 @@
-#include "setup/load_outcome.h"
+#include "process/process_failure.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -24,12 +26,18 @@ std::string oneLine(const std::string& text) {
 
 }  // namespace
 
-int reportFailure(std::string_view program, const LoadFailure& failure) {
+int reportFailure(std::string_view program, const ProcessFailure& failure) {
     if (!failure.message.empty()) {
         const std::string line = std::string(program) + ": " + oneLine(failure.message) + "\n";
         std::fputs(line.c_str(), stderr);
     }
-    return static_cast<int>(failure.status);
+    return exitCode(failure.status);
+}
+
+void endProcessNow(const char* program, ExitStatus status, std::string_view line) {
+    const std::string text = std::string(program) + ": " + oneLine(std::string(line)) + "\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text.data(), text.size());
+    ::_exit(exitCode(status));
 }
 
 }  // namespace chartview

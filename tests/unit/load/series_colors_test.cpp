@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/series_colors.h"
+#include "load/series_colors.h"
 
 namespace chartview {
 namespace {

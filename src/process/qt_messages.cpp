@@ -1,15 +1,15 @@
-#include "setup/qt_messages.h"
-#include "translation/user_language.h"
+#include "process/qt_messages.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <unistd.h>
-
 #include <mutex>
 #include <utility>
+
+#include "process/process_failure.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -34,9 +34,7 @@ MessageState& state() {
 // Ends the process here: Qt would abort (a fatal message) or exit(1) right after the message,
 // and nothing is left to clean up that the system does not.
 [[noreturn]] void endWithLine(const QString& line) {
-    const QByteArray text = QByteArray(state().program) + ": " + line.toLocal8Bit() + '\n';
-    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text.constData(), text.size());
-    ::_exit(70);
+    endProcessNow(state().program, ExitStatus::Software, line.toLocal8Bit().toStdString());
 }
 
 QString quoted(const QString& text) {

@@ -1,4 +1,4 @@
-#include "setup/chart_table.h"
+#include "load/chart_table.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <variant>
 
-#include "setup/load_outcome.h"
+#include "process/process_failure.h"
 
 namespace chartview {
 
@@ -18,7 +18,7 @@ enum class QtPlatform { Display, Offscreen };
 // its own that could not start). Qt's messages go through takeQtMessages, so a display
 // that cannot be reached ends the process inside this call with 70 and one line. Qt sees no
 // arguments and an empty program name: an empty window caption stays empty.
-std::variant<std::unique_ptr<QApplication>, LoadFailure> startQt(const char* program,
-                                                                 QtPlatform platform);
+std::variant<std::unique_ptr<QApplication>, ProcessFailure> startQt(const char* program,
+                                                                    QtPlatform platform);
 
 }  // namespace chartview

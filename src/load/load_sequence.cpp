@@ -1,12 +1,12 @@
-#include "setup/load_sequence.h"
+#include "load/load_sequence.h"
 
 #include <new>
 #include <variant>
 
-#include "setup/chart_presentation.h"
-#include "setup/chart_table.h"
-#include "setup/series_colors.h"
-#include "setup/table_loader.h"
+#include "load/chart_presentation.h"
+#include "load/chart_table.h"
+#include "load/series_colors.h"
+#include "load/table_loader.h"
 #include "translation/user_language.h"
 
 namespace chartview {
@@ -24,9 +24,9 @@ LoadOutcome buildChart(ChartTable&& table, const LaunchFields& fields, ChartLib:
         ApplyChartPresentation(chart, fields);
         chart.chartValues();
     } catch (const ChartLib::ChartError& error) {
-        return LoadFailure{ExitStatus::Software, std::string("chart control: ") + error.what()};
+        return ProcessFailure{ExitStatus::Software, std::string("chart control: ") + error.what()};
     } catch (const std::bad_alloc&) {
-        return LoadFailure{
+        return ProcessFailure{
             ExitStatus::DataError,
             fields[LaunchField::DataFile] + ": " +
                 translate("LoadSequence", "too large for memory (ran out while building the chart)")
@@ -43,7 +43,7 @@ LoadOutcome runLoadSequence(const LaunchFields& fields, ChartLib::Chart& chart,
 
     const ChartLib::ChartType chartType = fields.chartType();
     auto loaded = loadChartTable(fields[LaunchField::DataFile], chartType);
-    if (auto* loadFailure = std::get_if<LoadFailure>(&loaded)) {
+    if (auto* loadFailure = std::get_if<ProcessFailure>(&loaded)) {
         return std::move(*loadFailure);
     }
     ChartTable& table = std::get<ChartTable>(loaded);
