@@ -2,6 +2,7 @@
 
 #include "data/record_row.h"
 #include "input/record_reader.h"
+#include "translation/user_language.h"
 
 #include <cerrno>
 #include <cstring>
@@ -94,7 +95,8 @@ DumpLog dumpStandardInput(std::FILE* out) {
 }
 
 CommandOutcome readFailure(const std::string& name, const DumpLog& log) {
-    std::string message = name + ": cannot read the file";
+    std::string message =
+        name + ": " + translate("chartview-data", "cannot read the file").toStdString();
     if (log.readErrno != 0) {
         message += std::string(": ") + std::strerror(log.readErrno);
     }
@@ -112,12 +114,17 @@ CommandOutcome outcomeOf(const std::string& name, const DumpLog& log, std::FILE*
         if (error == EPIPE) {
             return {DataExit::ReaderGone, {}};
         }
-        return {DataExit::IoError, std::string("cannot write the output: ") + std::strerror(error)};
+        return {DataExit::IoError, translate("chartview-data", "cannot write the output: %1")
+                                       .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                       .toStdString()};
     }
     if (log.trailingBytes != 0) {
-        return {DataExit::Success, name + ": ignored the last " +
-                                       std::to_string(log.trailingBytes) +
-                                       " bytes, which do not make a whole record of 400"};
+        return {DataExit::Success,
+                name + ": " +
+                    translate("chartview-data",
+                              "ignored the last %1 bytes, which do not make a whole record of 400")
+                        .arg(log.trailingBytes)
+                        .toStdString()};
     }
     return {};
 }
@@ -134,7 +141,8 @@ CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHea
         }
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) {
-            return {DataExit::NoInput, path + ": not a regular file"};
+            return {DataExit::NoInput,
+                    path + ": " + translate("chartview-data", "not a regular file").toStdString()};
         }
         bytes = std::get<std::int64_t>(length);
     }
@@ -142,7 +150,9 @@ CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHea
         std::fwrite(kHeaderRow.data(), 1, kHeaderRow.size(), out);  // errors show at the flush
     }
     const DumpLog log = standardInput ? dumpStandardInput(out) : dumpFile(path, bytes, out);
-    return outcomeOf(standardInput ? "standard input" : path, log, out);
+    const std::string name =
+        standardInput ? translate("chartview-data", "standard input").toStdString() : path;
+    return outcomeOf(name, log, out);
 }
 
 }  // namespace chartview::data

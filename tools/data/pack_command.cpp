@@ -4,6 +4,7 @@
 #include "data/record_encoder.h"
 #include "data/record_row.h"
 #include "shared_io/output_file.h"
+#include "translation/user_language.h"
 
 #include <QFile>
 
@@ -17,10 +18,12 @@ namespace {
 
 // The name of a path in error lines: "-" is a standard stream.
 std::string inputName(const std::string& path) {
-    return path == kStandardStream ? "standard input" : path;
+    return path == kStandardStream ? translate("chartview-data", "standard input").toStdString()
+                                   : path;
 }
 std::string outputName(const std::string& path) {
-    return path == kStandardStream ? "standard output" : path;
+    return path == kStandardStream ? translate("chartview-data", "standard output").toStdString()
+                                   : path;
 }
 
 CommandOutcome fileFailure(DataExit status, const std::string& path, const QFileDevice& file) {

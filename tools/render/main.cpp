@@ -18,11 +18,13 @@
 #include "setup/load_sequence.h"
 #include "setup/qt_startup.h"
 #include "shared_io/output_file.h"
+#include "translation/user_language.h"
 
 namespace {
 
 constexpr const char* kProgram = "chartview-render";
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "chartview-render",
     "usage: chartview-render [-o FILE.png|.svg|.pdf|-] [--format png|svg|pdf] [--size WxH]\n"
     "                        [--scale F] [--describe] [--range FIRST:LAST] [--] ARGUMENT-TEXT\n"
     "\n"
@@ -37,7 +39,7 @@ constexpr const char* kUsage =
     "printable ASCII (U+0020 to U+007E).\n"
     "Exit statuses as chartview's; 64 also for unusable options (a PNG beyond 32768 device\n"
     "pixels on a side), 70 when FILE or stdout cannot be written. When the reader of a pipe\n"
-    "(stdout or a FIFO) goes away, the run ends quietly with 141, as a tool ended by SIGPIPE.\n";
+    "(stdout or a FIFO) goes away, the run ends quietly with 141, as a tool ended by SIGPIPE.\n");
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
@@ -55,12 +57,15 @@ chartview::LoadOutcome writeToStdout(const std::string& text) {
         }
         if (written < 0) {
             // The reader stopped reading (`| head`): nothing is wrong to report.
-            if (errno == EPIPE) {
+            const int error = errno;
+            if (error == EPIPE) {
                 return chartview::LoadFailure{chartview::ExitStatus::OutputClosed, {}};
             }
             return chartview::LoadFailure{
                 chartview::ExitStatus::Software,
-                std::string("cannot write to standard output: ") + std::strerror(errno)};
+                chartview::translate("chartview-render", "cannot write to standard output: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(error)))
+                    .toStdString()};
         }
         data += written;
         left -= static_cast<std::size_t>(written);
@@ -86,8 +91,11 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
     } catch (const std::bad_alloc&) {
         return chartview::LoadFailure{
             chartview::ExitStatus::DataError,
-            fields[chartview::LaunchField::DataFile] +
-                ": too large for memory (ran out while drawing or describing the chart)"};
+            fields[chartview::LaunchField::DataFile] + ": " +
+                chartview::translate(
+                    "chartview-render",
+                    "too large for memory (ran out while drawing or describing the chart)")
+                    .toStdString()};
     }
     return std::nullopt;
 }
@@ -137,6 +145,7 @@ chartview::LoadOutcome render(const chartview::RenderOptions& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::loadUserLanguage();
     // A pipe whose reader went away shows as EPIPE on the write, ended quietly there.
     chartview::io::reportClosedPipesAsErrors();
     const auto parsed = chartview::parseRenderOptions(argc, argv);
@@ -145,7 +154,7 @@ int main(int argc, char** argv) {
     }
     if (const auto* request = std::get_if<chartview::RenderRequest>(&parsed)) {
         std::fputs(*request == chartview::RenderRequest::Help
-                       ? kUsage
+                       ? qPrintable(chartview::translate("chartview-render", kUsage))
                        : "chartview-render " CHARTVIEW_VERSION "\n",
                    stdout);
         return 0;
