@@ -359,7 +359,7 @@ dump の結果を pack するとラベルと値は同じバイトになります
     </message>
     <message>
         <source>pack takes --header or --no-header, not both</source>
-        <translation>pack には --header か --no-header のどちらか一方だけを指定する</translation>
+        <translation>pack に指定できるのは --header か --no-header の一方だけ</translation>
     </message>
     <message>
         <source>pack takes IN.csv and OUT.dat</source>
