@@ -56,8 +56,8 @@ chartview::LoadOutcome writeToStdout(const std::string& text) {
             continue;
         }
         if (written < 0) {
-            // The reader stopped reading (`| head`): nothing is wrong to report.
             const int error = errno;
+            // The reader stopped reading (`| head`): nothing is wrong to report.
             if (error == EPIPE) {
                 return chartview::LoadFailure{chartview::ExitStatus::OutputClosed, {}};
             }
