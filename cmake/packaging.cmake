@@ -60,7 +60,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 and offscreen platforms come with its GUI library; Wayland is a package of its own.
 # The Japanese Gothic face every text is drawn in; fontconfig's fallback stands in without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-ipafont-gothic, qt6-translations-l10n")
 # The binaries are stripped as Debian strips them (the .comment and .note sections too),
 # after the staging install and before the package is made.
 set(CPACK_CHARTVIEW_STRIP ${CMAKE_STRIP})

@@ -4,14 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace chartview {
 
 namespace {
 
-// One for the whole process: Qt keeps a pointer to it once installed.
+// One each for the whole process: Qt keeps a pointer to them once installed.
 QTranslator& userTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+// Qt's own words (the file chooser's and the message boxes' buttons), from Qt's translations
+// where the system has them.
+QTranslator& qtTranslator() {
     static QTranslator translator;
     return translator;
 }
@@ -31,14 +39,20 @@ void loadUserLanguage(const QLocale& locale, const QString& directory) {
     if (locale.language() == QLocale::C) {
         return;
     }
-    // A failed load leaves the translator empty, and every text English.
-    (void)userTranslator().load(locale, QStringLiteral("chartview"), QStringLiteral("_"),
-                                directory);
+    // A failed load leaves the translator empty, and every text English. Qt's words follow
+    // ours, so that a dialog never mixes two languages.
+    if (userTranslator().load(locale, QStringLiteral("chartview"), QStringLiteral("_"),
+                              directory)) {
+        (void)qtTranslator().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
 }
 
 void installUserLanguage() {
-    if (!userTranslator().isEmpty()) {
-        QCoreApplication::installTranslator(&userTranslator());
+    for (QTranslator* translator : {&qtTranslator(), &userTranslator()}) {
+        if (!translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator);
+        }
     }
 }
 

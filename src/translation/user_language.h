@@ -16,7 +16,8 @@ QString translationsDirectory();
 void loadUserLanguage(const QLocale& locale = QLocale::system(),
                       const QString& directory = translationsDirectory());
 
-// Hands the loaded translation to the running application, for the chart control's tr().
+// Hands the loaded translation to the running application, for the chart control's tr(), with
+// Qt's own for the same language (Debian's qt6-translations-l10n) for its dialogs' buttons.
 void installUserLanguage();
 
 // `source` in the user's language, with or without a running application. lupdate reads

@@ -80,7 +80,8 @@ TEST(Package, UnpacksAndRunsFromATemporaryRoot) {
     ASSERT_FALSE(deb.isEmpty()) << "no .deb was made and unpacked";
     EXPECT_TRUE(field(deb, u"Depends"_s).contains(u"libqt6widgets6"_s))
         << "computed from the binaries";
-    EXPECT_EQ(field(deb, u"Recommends"_s), u"qt6-wayland, fonts-ipafont-gothic"_s);
+    EXPECT_EQ(field(deb, u"Recommends"_s),
+              u"qt6-wayland, fonts-ipafont-gothic, qt6-translations-l10n"_s);
     const QDir& root = package.root;
 
     for (const QString& program : kPrograms) {

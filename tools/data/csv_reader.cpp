@@ -1,5 +1,7 @@
 #include "data/csv_reader.h"
 
+#include "translation/user_language.h"
+
 #include <utility>
 
 namespace chartview::data {
@@ -50,13 +52,13 @@ CsvReader::Step CsvReader::consume(char c) {
                 return Step::Continue;
             }
             if (c != ',' && c != '\n' && c != '\r') {
-                failure_ = "text after a closing quote";
+                failure_ = translate("CsvReader", "text after a closing quote").toStdString();
                 return Step::Failed;
             }
             return consumeOutsideQuotes(c);
         case State::Unquoted:
             if (c == '"') {
-                failure_ = "quote inside an unquoted field";
+                failure_ = translate("CsvReader", "quote inside an unquoted field").toStdString();
                 return Step::Failed;
             }
             return consumeOutsideQuotes(c);
@@ -90,7 +92,7 @@ CsvReader::Step CsvReader::consumeOutsideQuotes(char c) {
 
 CsvReader::Step CsvReader::endOfLine() {
     if (at_ == text_.size() || text_[at_] != '\n') {
-        failure_ = "carriage return without a line feed";
+        failure_ = translate("CsvReader", "carriage return without a line feed").toStdString();
         return Step::Failed;
     }
     ++at_;
@@ -101,7 +103,7 @@ CsvReader::Step CsvReader::endOfLine() {
 
 std::variant<CsvRow, CsvEnd, CsvError> CsvReader::finishAtEnd() {
     if (state_ == State::Quoted) {
-        return fail("unterminated quoted field");
+        return fail(translate("CsvReader", "unterminated quoted field").toStdString());
     }
     // Nothing read since the last row ended: the document ends with a line break, or is empty.
     if (state_ == State::FieldStart && row_.fields.empty()) {

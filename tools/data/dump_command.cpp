@@ -2,6 +2,7 @@
 
 #include "data/record_row.h"
 #include "input/record_reader.h"
+#include "translation/user_language.h"
 
 #include <cerrno>
 #include <cstring>
@@ -94,12 +95,13 @@ DumpLog dumpStandardInput(std::FILE* out) {
 }
 
 CommandOutcome readFailure(const std::string& name, const DumpLog& log) {
-    std::string message = name + ": cannot read the file";
+    std::string message =
+        name + ": " + translate("chartview-data", "cannot read the file").toStdString();
     if (log.readErrno != 0) {
         message += std::string(": ") + std::strerror(log.readErrno);
     }
     // Nothing read: the file could not be opened; otherwise a read failed part way.
-    return {log.sawRecords ? DataExit::IoError : DataExit::NoInput, std::move(message)};
+    return {log.sawRecords ? ExitStatus::IoError : ExitStatus::NoInput, std::move(message)};
 }
 
 CommandOutcome outcomeOf(const std::string& name, const DumpLog& log, std::FILE* out) {
@@ -110,14 +112,19 @@ CommandOutcome outcomeOf(const std::string& name, const DumpLog& log, std::FILE*
     if (log.writeFailed || flushFailed) {
         const int error = log.writeFailed ? log.writeErrno : errno;
         if (error == EPIPE) {
-            return {DataExit::ReaderGone, {}};
+            return {ExitStatus::OutputClosed, {}};
         }
-        return {DataExit::IoError, std::string("cannot write the output: ") + std::strerror(error)};
+        return {ExitStatus::IoError, translate("chartview-data", "cannot write the output: %1")
+                                         .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                         .toStdString()};
     }
     if (log.trailingBytes != 0) {
-        return {DataExit::Success, name + ": ignored the last " +
-                                       std::to_string(log.trailingBytes) +
-                                       " bytes, which do not make a whole record of 400"};
+        return {ExitStatus::Success,
+                name + ": " +
+                    translate("chartview-data",
+                              "ignored the last %1 bytes, which do not make a whole record of 400")
+                        .arg(log.trailingBytes)
+                        .toStdString()};
     }
     return {};
 }
@@ -130,11 +137,12 @@ CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHea
     if (!standardInput) {
         const auto length = takeFileLength(path);
         if (const auto* failure = std::get_if<LengthFailure>(&length)) {
-            return {DataExit::NoInput, path + ": " + failure->reason};
+            return {ExitStatus::NoInput, path + ": " + failure->reason};
         }
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) {
-            return {DataExit::NoInput, path + ": not a regular file"};
+            return {ExitStatus::NoInput,
+                    path + ": " + translate("chartview-data", "not a regular file").toStdString()};
         }
         bytes = std::get<std::int64_t>(length);
     }
@@ -142,7 +150,9 @@ CommandOutcome dumpRecords(const std::string& path, std::FILE* out, bool withHea
         std::fwrite(kHeaderRow.data(), 1, kHeaderRow.size(), out);  // errors show at the flush
     }
     const DumpLog log = standardInput ? dumpStandardInput(out) : dumpFile(path, bytes, out);
-    return outcomeOf(standardInput ? "standard input" : path, log, out);
+    const std::string name =
+        standardInput ? translate("chartview-data", "standard input").toStdString() : path;
+    return outcomeOf(name, log, out);
 }
 
 }  // namespace chartview::data

@@ -1,5 +1,7 @@
 #include "data/label_codec.h"
 
+#include "translation/user_language.h"
+
 #include <optional>
 
 namespace chartview::data {
@@ -126,14 +128,19 @@ std::variant<std::u16string, LabelError> unescapeLabel(std::string_view text) {
         if (text[at] == '\\') {
             const std::optional<char16_t> unit = readEscape(text, at);
             if (!unit) {
-                return LabelError{"label has a bad escape at byte " + std::to_string(start + 1) +
-                                  " (use \\uXXXX for a code unit, \\\\ for a backslash)"};
+                return LabelError{translate("LabelCodec",
+                                            "label has a bad escape at byte %1 (use \\uXXXX for a "
+                                            "code unit, \\\\ for a backslash)")
+                                      .arg(start + 1)
+                                      .toStdString()};
             }
             units += *unit;
         } else {
             const std::optional<char32_t> point = readUtf8(text, at);
             if (!point) {
-                return LabelError{"label has invalid UTF-8 at byte " + std::to_string(start + 1)};
+                return LabelError{translate("LabelCodec", "label has invalid UTF-8 at byte %1")
+                                      .arg(start + 1)
+                                      .toStdString()};
             }
             appendUtf16(units, *point);
         }

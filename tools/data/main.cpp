@@ -1,6 +1,7 @@
 #include "data/dump_command.h"
 #include "data/pack_command.h"
 #include "shared_io/output_file.h"
+#include "translation/user_language.h"
 
 #include <cstdio>
 #include <string>
@@ -9,16 +10,19 @@
 
 namespace {
 
+using chartview::ExitStatus;
+using chartview::translate;
 using chartview::data::CommandOutcome;
-using chartview::data::DataExit;
 using chartview::data::HeaderRule;
 
 constexpr const char* kUsageLine =
-    "usage: chartview-data pack [--header | --no-header] IN.csv|- OUT.dat|-\n"
-    "       chartview-data dump [--no-header] IN.dat|-\n"
-    "       chartview-data --help | --version\n";
+    QT_TRANSLATE_NOOP("chartview-data",
+                      "usage: chartview-data pack [--header | --no-header] IN.csv|- OUT.dat|-\n"
+                      "       chartview-data dump [--no-header] IN.dat|-\n"
+                      "       chartview-data --help | --version\n");
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "chartview-data",
     "\n"
     "Converts between CSV and chartview's data files of 400-byte records.\n"
     "\n"
@@ -60,18 +64,19 @@ constexpr const char* kHelp =
     "dump refuses a FIFO or device: use - and a redirection.\n"
     "Exit status: 0 done, 64 usage, 65 bad CSV row (IN.csv:LINE: why), 66 input cannot\n"
     "be read, 73 output cannot be created, 74 output cannot be written, 141 (quietly) the\n"
-    "reader of the output, a pipe or FIFO, went away.\n";
+    "reader of the output, a pipe or FIFO, went away.\n");
 
 int finish(const CommandOutcome& outcome) {
     if (!outcome.message.empty()) {
         std::fprintf(stderr, "chartview-data: %s\n", outcome.message.c_str());
     }
-    return static_cast<int>(outcome.status);
+    return chartview::exitCode(outcome.status);
 }
 
-int usageError(const std::string& what) {
-    std::fprintf(stderr, "chartview-data: %s\n%s", what.c_str(), kUsageLine);
-    return static_cast<int>(DataExit::Usage);
+int usageError(const QString& what) {
+    std::fprintf(stderr, "chartview-data: %s\n%s", qPrintable(what),
+                 qPrintable(translate("chartview-data", kUsageLine)));
+    return chartview::exitCode(ExitStatus::Usage);
 }
 
 // A command's words after its name: the options it was given and its paths.
@@ -104,15 +109,17 @@ int runPack(const CommandWords& words) {
                                  : option == "--no-header" ? HeaderRule::Keep
                                                            : HeaderRule::Detect;
         if (given == HeaderRule::Detect) {
-            return usageError("pack has no option " + option);
+            return usageError(translate("chartview-data", "pack has no option %1")
+                                  .arg(QString::fromLocal8Bit(option)));
         }
         if (header != HeaderRule::Detect && header != given) {
-            return usageError("pack takes --header or --no-header, not both");
+            return usageError(
+                translate("chartview-data", "pack takes --header or --no-header, not both"));
         }
         header = given;
     }
     if (words.paths.size() != 2) {
-        return usageError("pack takes IN.csv and OUT.dat");
+        return usageError(translate("chartview-data", "pack takes IN.csv and OUT.dat"));
     }
     return finish(chartview::data::packCsv(words.paths[0], words.paths[1], header));
 }
@@ -120,11 +127,12 @@ int runPack(const CommandWords& words) {
 int runDump(const CommandWords& words) {
     for (const std::string& option : words.options) {
         if (option != "--no-header") {
-            return usageError("dump has no option " + option);
+            return usageError(translate("chartview-data", "dump has no option %1")
+                                  .arg(QString::fromLocal8Bit(option)));
         }
     }
     if (words.paths.size() != 1) {
-        return usageError("dump takes IN.dat");
+        return usageError(translate("chartview-data", "dump takes IN.dat"));
     }
     return finish(chartview::data::dumpRecords(words.paths[0], stdout, words.options.empty()));
 }
@@ -132,15 +140,17 @@ int runDump(const CommandWords& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::loadUserLanguage();
     chartview::io::reportClosedPipesAsErrors();
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (argc == 2 && command == "--help") {
-        std::printf("%s%s", kUsageLine, kHelp);
-        return 0;
+        std::printf("%s%s", qPrintable(translate("chartview-data", kUsageLine)),
+                    qPrintable(translate("chartview-data", kHelp)));
+        return chartview::exitCode(ExitStatus::Success);
     }
     if (argc == 2 && command == "--version") {
         std::printf("chartview-data %s\n", CHARTVIEW_VERSION);
-        return 0;
+        return chartview::exitCode(ExitStatus::Success);
     }
     if (command == "pack") {
         return runPack(splitWords(argc, argv));
@@ -148,5 +158,6 @@ int main(int argc, char** argv) {
     if (command == "dump") {
         return runDump(splitWords(argc, argv));
     }
-    return usageError(argc > 1 ? "unknown command" : "no command");
+    return usageError(argc > 1 ? translate("chartview-data", "unknown command")
+                               : translate("chartview-data", "no command"));
 }

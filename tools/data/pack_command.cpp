@@ -4,6 +4,7 @@
 #include "data/record_encoder.h"
 #include "data/record_row.h"
 #include "shared_io/output_file.h"
+#include "translation/user_language.h"
 
 #include <QFile>
 
@@ -17,28 +18,31 @@ namespace {
 
 // The name of a path in error lines: "-" is a standard stream.
 std::string inputName(const std::string& path) {
-    return path == kStandardStream ? "standard input" : path;
+    return path == kStandardStream ? translate("chartview-data", "standard input").toStdString()
+                                   : path;
 }
 std::string outputName(const std::string& path) {
-    return path == kStandardStream ? "standard output" : path;
+    return path == kStandardStream ? translate("chartview-data", "standard output").toStdString()
+                                   : path;
 }
 
-CommandOutcome fileFailure(DataExit status, const std::string& path, const QFileDevice& file) {
+CommandOutcome fileFailure(ExitStatus status, const std::string& path, const QFileDevice& file) {
     return {status, inputName(path) + ": " + file.errorString().toStdString()};
 }
 
 CommandOutcome outputFailure(const std::string& path, const io::OutputFailure& failure) {
     if (failure.readerGone) {
-        return {DataExit::ReaderGone, {}};
+        return {ExitStatus::OutputClosed, {}};
     }
     const bool opened = failure.stage == io::OutputFailure::Stage::Write;
-    return {opened ? DataExit::IoError : DataExit::CantCreate,
+    return {opened ? ExitStatus::IoError : ExitStatus::CantCreate,
             outputName(path) + ": " + failure.reason};
 }
 
 CommandOutcome rowFailure(const std::string& csvPath, std::int64_t line,
                           const std::string& message) {
-    return {DataExit::DataError, inputName(csvPath) + ":" + std::to_string(line) + ": " + message};
+    return {ExitStatus::DataError,
+            inputName(csvPath) + ":" + std::to_string(line) + ": " + message};
 }
 
 std::variant<QByteArray, CommandOutcome> readWholeFile(const std::string& path) {
@@ -51,11 +55,11 @@ std::variant<QByteArray, CommandOutcome> readWholeFile(const std::string& path) 
         file.open(QIODevice::ReadOnly);
     }
     if (!file.isOpen()) {
-        return fileFailure(DataExit::NoInput, path, file);
+        return fileFailure(ExitStatus::NoInput, path, file);
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return fileFailure(DataExit::NoInput, path, file);
+        return fileFailure(ExitStatus::NoInput, path, file);
     }
     return bytes;
 }

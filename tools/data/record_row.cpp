@@ -2,6 +2,7 @@
 
 #include "data/label_codec.h"
 #include "data/value_codec.h"
+#include "translation/user_language.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,10 @@ constexpr std::size_t kFieldCount = 3;
 std::variant<double, RowError> valueFromField(const std::string& field, const char* name) {
     auto parsed = parseValue(field);
     if (auto* error = std::get_if<ValueError>(&parsed)) {
-        return RowError{name + (" " + error->message)};
+        //: %1 is value1 or value2, %2 what is wrong with its value, e.g. "is not a number".
+        return RowError{translate("RecordRow", "%1 %2")
+                            .arg(QLatin1StringView(name), QString::fromStdString(error->message))
+                            .toStdString()};
     }
     return std::get<double>(parsed);
 }
@@ -32,8 +36,10 @@ std::variant<std::array<char16_t, kLabelUnits>, RowError> labelFromField(const s
     }
     const std::u16string& units = std::get<std::u16string>(parsed);
     if (units.size() > kLabelUnits) {
-        return RowError{"label has " + std::to_string(units.size()) +
-                        " UTF-16 code units; a record holds at most 64"};
+        return RowError{
+            translate("RecordRow", "label has %1 UTF-16 code units; a record holds at most 64")
+                .arg(units.size())
+                .toStdString()};
     }
     std::array<char16_t, kLabelUnits> label{};
     std::ranges::copy(units, label.begin());
@@ -90,8 +96,9 @@ bool namesSomething(const std::string& field) {
 
 std::variant<ChartRecord, RowError> recordFromFields(const std::vector<std::string>& fields) {
     if (fields.size() != kFieldCount) {
-        return RowError{"expected 3 fields (label,value1,value2), found " +
-                        std::to_string(fields.size())};
+        return RowError{translate("RecordRow", "expected 3 fields (label,value1,value2), found %1")
+                            .arg(fields.size())
+                            .toStdString()};
     }
     ChartRecord record;
     auto label = labelFromField(fields[0]);

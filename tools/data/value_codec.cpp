@@ -1,5 +1,7 @@
 #include "data/value_codec.h"
 
+#include "translation/user_language.h"
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -32,11 +34,16 @@ std::variant<double, ValueError> parseNanBits(std::string_view digits) {
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, bits, 16);
     if (digits.size() != kBitDigits || error != std::errc{} || stop != end) {
-        return ValueError{"is not a number (a 0x bit pattern has exactly 16 hex digits)"};
+        return ValueError{
+            translate("ValueCodec", "is not a number (a 0x bit pattern has exactly 16 hex digits)")
+                .toStdString()};
     }
     const double value = std::bit_cast<double>(bits);
     if (!std::isnan(value)) {
-        return ValueError{"is a 0x bit pattern that is not a NaN (write numbers in decimal)"};
+        return ValueError{
+            translate("ValueCodec",
+                      "is a 0x bit pattern that is not a NaN (write numbers in decimal)")
+                .toStdString()};
     }
     return value;
 }
@@ -45,7 +52,7 @@ std::variant<double, ValueError> parseNanBits(std::string_view digits) {
 
 std::variant<double, ValueError> parseValue(std::string_view text) {
     if (text.empty()) {
-        return ValueError{"is empty"};
+        return ValueError{translate("ValueCodec", "is empty").toStdString()};
     }
     if (text.starts_with("0x") || text.starts_with("0X")) {
         return parseNanBits(text.substr(2));
@@ -54,13 +61,16 @@ std::variant<double, ValueError> parseValue(std::string_view text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error == std::errc::result_out_of_range) {
-        return ValueError{"is out of the range of a double"};
+        return ValueError{translate("ValueCodec", "is out of the range of a double").toStdString()};
     }
     if (error != std::errc{} || stop != end) {
-        return ValueError{"is not a number"};
+        return ValueError{translate("ValueCodec", "is not a number").toStdString()};
     }
     if (std::isnan(value) && !isPlainNan(text)) {
-        return ValueError{"is a NaN with a payload (write its bits as 0x and 16 hex digits)"};
+        return ValueError{
+            translate("ValueCodec",
+                      "is a NaN with a payload (write its bits as 0x and 16 hex digits)")
+                .toStdString()};
     }
     return value;
 }

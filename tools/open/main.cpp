@@ -13,6 +13,7 @@
 #include "open/viewer_run.h"
 #include "process/process_failure.h"
 #include "process/qt_startup.h"
+#include "translation/user_language.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ using chartview::ExitStatus;
 using chartview::open::ChartChoice;
 
 constexpr const char* kProgram = "chartview-open";
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "chartview-open",
     "usage: chartview-open [--pie] [FILE]\n"
     "\n"
     "Shows the record file FILE in chartview as a bar chart, or a pie chart with --pie,\n"
@@ -29,7 +31,7 @@ constexpr const char* kUsage =
     "window to close. Failures are shown in a message box and written on stderr.\n"
     "\n"
     "Exit status: chartview's (0 closed by the user, 65, 66, 70, 74 as chartview ends);\n"
-    "0 also when the chooser is cancelled, 64 bad options or a FILE holding \"|\".\n";
+    "0 also when the chooser is cancelled, 64 bad options or a FILE holding \"|\".\n");
 
 // The launcher's words, translated where a translation is installed (lupdate finds them as
 // Launcher::tr calls).
@@ -72,22 +74,23 @@ void tell(const QString& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    chartview::loadUserLanguage();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     if (arguments == QStringList{u"--help"_s}) {
-        std::fputs(kUsage, stdout);
-        return 0;
+        std::fputs(qPrintable(chartview::translate("chartview-open", kUsage)), stdout);
+        return chartview::exitCode(ExitStatus::Success);
     }
     if (arguments == QStringList{u"--version"_s}) {
         std::fputs("chartview-open " CHARTVIEW_VERSION "\n", stdout);
-        return 0;
+        return chartview::exitCode(ExitStatus::Success);
     }
     auto request = parseArguments(arguments);
     if (!request) {
-        std::fputs(kUsage, stderr);
-        return static_cast<int>(ExitStatus::Usage);
+        std::fputs(qPrintable(chartview::translate("chartview-open", kUsage)), stderr);
+        return chartview::exitCode(ExitStatus::Usage);
     }
 
     // Qt takes the start-up notice for itself; the viewer's window is the one that ends it.
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
             nullptr, Launcher::tr("Open chart records"), QString(),
             Launcher::tr("Chart records (*.chartview *.dat);;All files (*)"));
         if (chosen.isEmpty()) {
-            return 0;
+            return chartview::exitCode(ExitStatus::Success);
         }
         request->file = chosen;
     }
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
     if (!text) {
         tell(Launcher::tr("chartview-open: %1: the name holds \"|\", which chartview cannot take")
                  .arg(*request->file));
-        return static_cast<int>(ExitStatus::Usage);
+        return chartview::exitCode(ExitStatus::Usage);
     }
     const auto end =
         chartview::open::runViewer(chartview::open::viewerProgram(), *text, environment);

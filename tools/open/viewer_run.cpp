@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSoftware = static_cast<int>(ExitStatus::Software);
+constexpr int kSoftware = exitCode(ExitStatus::Software);
 
 }  // namespace
 
@@ -33,12 +33,13 @@ ViewerEnd runViewer(const QString& program, const QString& argumentText,
     viewer.setInputChannelMode(QProcess::ForwardedInputChannel);
     viewer.start(program, {argumentText});
     if (!viewer.waitForStarted(-1)) {
-        return {kSoftware, u"chartview: cannot start %1: %2"_s.arg(program, viewer.errorString())};
+        return {kSoftware, QCoreApplication::translate("Launcher", "chartview: cannot start %1: %2")
+                               .arg(program, viewer.errorString())};
     }
     viewer.waitForFinished(-1);
     const QString errorLine = QString::fromLocal8Bit(viewer.readAllStandardError()).trimmed();
     if (viewer.exitStatus() == QProcess::CrashExit) {
-        return {kSoftware, u"chartview: ended by a crash"_s};
+        return {kSoftware, QCoreApplication::translate("Launcher", "chartview: ended by a crash")};
     }
     return {viewer.exitCode(), errorLine};
 }

@@ -23,7 +23,8 @@
 namespace {
 
 constexpr const char* kProgram = "chartview-render";
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "chartview-render",
     "usage: chartview-render [-o FILE.png|.svg|.pdf|-] [--format png|svg|pdf] [--size WxH]\n"
     "                        [--scale F] [--describe] [--range FIRST:LAST] [--] ARGUMENT-TEXT\n"
     "\n"
@@ -38,11 +39,11 @@ constexpr const char* kUsage =
     "printable ASCII (U+0020 to U+007E).\n"
     "Exit statuses as chartview's; 64 also for unusable options (a PNG beyond 32768 device\n"
     "pixels on a side), 70 when FILE or stdout cannot be written. When the reader of a pipe\n"
-    "(stdout or a FIFO) goes away, the run ends quietly with 141, as a tool ended by SIGPIPE.\n";
+    "(stdout or a FIFO) goes away, the run ends quietly with 141, as a tool ended by SIGPIPE.\n");
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-    return static_cast<int>(chartview::ExitStatus::Usage);
+    return chartview::exitCode(chartview::ExitStatus::Usage);
 }
 
 // Writes all of `text` to stdout, unbuffered, so that the reason of a failure is the one seen.
@@ -55,13 +56,16 @@ chartview::LoadOutcome writeToStdout(const std::string& text) {
             continue;
         }
         if (written < 0) {
+            const int error = errno;
             // The reader stopped reading (`| head`): nothing is wrong to report.
-            if (errno == EPIPE) {
+            if (error == EPIPE) {
                 return chartview::ProcessFailure{chartview::ExitStatus::OutputClosed, {}};
             }
             return chartview::ProcessFailure{
                 chartview::ExitStatus::Software,
-                std::string("cannot write to standard output: ") + std::strerror(errno)};
+                chartview::translate("chartview-render", "cannot write to standard output: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(error)))
+                    .toStdString()};
         }
         data += written;
         left -= static_cast<std::size_t>(written);
@@ -87,8 +91,11 @@ chartview::LoadOutcome writeOutputs(const chartview::RenderOptions& options,
     } catch (const std::bad_alloc&) {
         return chartview::ProcessFailure{
             chartview::ExitStatus::DataError,
-            fields[chartview::LaunchField::DataFile] +
-                ": too large for memory (ran out while drawing or describing the chart)"};
+            fields[chartview::LaunchField::DataFile] + ": " +
+                chartview::translate(
+                    "chartview-render",
+                    "too large for memory (ran out while drawing or describing the chart)")
+                    .toStdString()};
     }
     return std::nullopt;
 }
@@ -147,15 +154,15 @@ int main(int argc, char** argv) {
     }
     if (const auto* request = std::get_if<chartview::RenderRequest>(&parsed)) {
         std::fputs(*request == chartview::RenderRequest::Help
-                       ? kUsage
+                       ? qPrintable(chartview::translate("chartview-render", kUsage))
                        : "chartview-render " CHARTVIEW_VERSION "\n",
                    stdout);
-        return 0;
+        return chartview::exitCode(chartview::ExitStatus::Success);
     }
     const auto& options = std::get<chartview::RenderOptions>(parsed);
     const auto fields = chartview::LaunchFields::split(options.argumentText);
     if (!fields) {
-        return static_cast<int>(chartview::ExitStatus::Usage);
+        return chartview::exitCode(chartview::ExitStatus::Usage);
     }
     if (options.range) {
         if (const auto misfit = chartview::rangeMisfit(*options.range, *fields)) {
@@ -163,5 +170,6 @@ int main(int argc, char** argv) {
         }
     }
     const auto failure = render(options, *fields);
-    return failure ? chartview::reportFailure(kProgram, *failure) : 0;
+    return failure ? chartview::reportFailure(kProgram, *failure)
+                   : chartview::exitCode(chartview::ExitStatus::Success);
 }

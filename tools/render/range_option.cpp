@@ -6,6 +6,7 @@
 #include "input/launch_fields.h"
 #include "input/record_reader.h"
 #include "load/chart_table.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -37,7 +38,8 @@ std::optional<CategoryRangeOption> parseCategoryRange(std::string_view text) {
 
 std::optional<std::string> rangeMisfit(CategoryRangeOption range, const LaunchFields& fields) {
     if (fields.chartType() != ChartLib::ChartType::Bar2d) {
-        return "--range: a pie chart has no groups to choose from";
+        return translate("RenderOptions", "--range: a pie chart has no groups to choose from")
+            .toStdString();
     }
     const auto length = takeFileLength(fields[LaunchField::DataFile]);
     if (!std::holds_alternative<std::int64_t>(length)) {
@@ -51,9 +53,17 @@ std::optional<std::string> rangeMisfit(CategoryRangeOption range, const LaunchFi
 }
 
 std::string rangeOutsideMessage(CategoryRangeOption range, std::int64_t categories) {
-    return "--range " + std::to_string(range.first) + ":" + std::to_string(range.last) +
-           ": the chart has " + std::to_string(categories) +
-           (categories == 1 ? " group" : " groups");
+    if (categories == 1) {
+        return translate("RenderOptions", "--range %1:%2: the chart has 1 group")
+            .arg(range.first)
+            .arg(range.last)
+            .toStdString();
+    }
+    return translate("RenderOptions", "--range %1:%2: the chart has %3 groups")
+        .arg(range.first)
+        .arg(range.last)
+        .arg(categories)
+        .toStdString();
 }
 
 }  // namespace chartview

@@ -9,6 +9,7 @@
 
 #include "input/launch_fields.h"
 #include "render/export_file.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -57,17 +58,22 @@ std::variant<ExportFormat, OptionError> outputFormat(const QString& path, const 
         }
         if (!byExtension) {
             return OptionError{
-                "-o: the file name must end in .png, .svg or .pdf, or give --format"};
+                translate("RenderOptions",
+                          "-o: the file name must end in .png, .svg or .pdf, or give --format")
+                    .toStdString()};
         }
         return *byExtension;
     }
     const std::optional<ExportFormat> format = exportFormatNamed(named);
     if (!format) {
-        return OptionError{"--format: expected png, svg or pdf"};
+        return OptionError{
+            translate("RenderOptions", "--format: expected png, svg or pdf").toStdString()};
     }
     if (byExtension && *byExtension != *format) {
-        return OptionError{"--format " + named.toStdString() + " differs from the file name's ." +
-                           extension.toStdString()};
+        return OptionError{
+            translate("RenderOptions", "--format %1 differs from the file name's .%2")
+                .arg(named, extension)
+                .toStdString()};
     }
     return *format;
 }
@@ -80,9 +86,13 @@ std::optional<OptionError> checkPngSize(const RenderOptions& options) {
     if (pixels.width() <= kMaxPngSide && pixels.height() <= kMaxPngSide) {
         return std::nullopt;
     }
-    return OptionError{"--size and --scale: a PNG of " + std::to_string(pixels.width()) + "x" +
-                       std::to_string(pixels.height()) + " device pixels is beyond " +
-                       std::to_string(kMaxPngSide) + " on a side"};
+    return OptionError{
+        translate("RenderOptions",
+                  "--size and --scale: a PNG of %1x%2 device pixels is beyond %3 on a side")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .arg(kMaxPngSide)
+            .toStdString()};
 }
 
 }  // namespace
@@ -105,38 +115,53 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
         } else if (arg == "-o" && hasValue) {
             options.outputPath = QFile::decodeName(argv[++i]);
             if (options.outputPath.isEmpty()) {
-                return OptionError{"-o: the file name is empty"};
+                return OptionError{
+                    translate("RenderOptions", "-o: the file name is empty").toStdString()};
             }
         } else if (arg == "--format" && hasValue) {
             formatName = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--size" && hasValue) {
             if (!parseSize(argv[++i], options.size)) {
-                return OptionError{"--size: expected WIDTHxHEIGHT, 1 to 16384 each"};
+                return OptionError{
+                    translate("RenderOptions", "--size: expected WIDTHxHEIGHT, 1 to 16384 each")
+                        .toStdString()};
             }
         } else if (arg == "--scale" && hasValue) {
             if (!parseScale(argv[++i], options.scale)) {
-                return OptionError{"--scale: expected a number above 0, at most 8"};
+                return OptionError{
+                    translate("RenderOptions", "--scale: expected a number above 0, at most 8")
+                        .toStdString()};
             }
         } else if (arg == "--range" && hasValue) {
             options.range = parseCategoryRange(argv[++i]);
             if (!options.range) {
                 return OptionError{
-                    "--range: expected FIRST:LAST, group numbers from 1, FIRST <= LAST"};
+                    translate("RenderOptions",
+                              "--range: expected FIRST:LAST, group numbers from 1, FIRST <= LAST")
+                        .toStdString()};
             }
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return OptionError{"unknown option or missing value: " + std::string(arg)};
+            return OptionError{
+                translate("RenderOptions", "unknown option or missing value: %1")
+                    .arg(QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size())))
+                    .toStdString()};
         } else {
             break;
         }
     }
     if (options.outputPath.isEmpty() && !options.describe) {
-        return OptionError{"nothing to do: give -o FILE, --describe or both"};
+        return OptionError{
+            translate("RenderOptions", "nothing to do: give -o FILE, --describe or both")
+                .toStdString()};
     }
     if (options.outputPath.isEmpty() && !formatName.isEmpty()) {
-        return OptionError{"--format: there is no -o FILE to write"};
+        return OptionError{
+            translate("RenderOptions", "--format: there is no -o FILE to write").toStdString()};
     }
     if (options.outputPath == kStandardOutputPath && options.describe) {
-        return OptionError{"-o - and --describe would both write to standard output"};
+        return OptionError{
+            translate("RenderOptions", "-o - and --describe would both write to standard output")
+                .toStdString()};
     }
     if (!options.outputPath.isEmpty()) {
         auto format = outputFormat(options.outputPath, formatName);
