@@ -35,20 +35,20 @@
         <translation>扇形 %1 個</translation>
     </message>
     <message>
-        <source>%1 group</source>
-        <translation>グループ %1 個</translation>
-    </message>
-    <message>
-        <source>%1 groups</source>
-        <translation>グループ %1 個</translation>
-    </message>
-    <message>
         <source>%1 series</source>
         <translation>系列 %1 個</translation>
     </message>
     <message>
         <source>; values from %1 to %2</source>
         <translation>。値は %1 から %2</translation>
+    </message>
+    <message>
+        <source>%1 category</source>
+        <translation>項目 %1 個</translation>
+    </message>
+    <message>
+        <source>%1 categories</source>
+        <translation>項目 %1 個</translation>
     </message>
 </context>
 <context>
@@ -96,8 +96,8 @@
 <context>
     <name>FocusOverlay</name>
     <message>
-        <source>groups %1</source>
-        <translation>グループ %1</translation>
+        <source>categories %1</source>
+        <translation>項目 %1</translation>
     </message>
 </context>
 <context>
@@ -292,18 +292,6 @@
 <context>
     <name>RenderOptions</name>
     <message>
-        <source>--range: a pie chart has no groups to choose from</source>
-        <translation>--range: 円グラフには選べるグループがない</translation>
-    </message>
-    <message>
-        <source>--range %1:%2: the chart has 1 group</source>
-        <translation>--range %1:%2: グラフのグループは 1 個</translation>
-    </message>
-    <message>
-        <source>--range %1:%2: the chart has %3 groups</source>
-        <translation>--range %1:%2: グラフのグループは %3 個</translation>
-    </message>
-    <message>
         <source>-o: the file name must end in .png, .svg or .pdf, or give --format</source>
         <translation>-o: ファイル名の末尾を .png、.svg、.pdf のいずれかにするか、--format の指定が必要</translation>
     </message>
@@ -332,10 +320,6 @@
         <translation>--scale: 0 より大きく 8 以下の数値が必要</translation>
     </message>
     <message>
-        <source>--range: expected FIRST:LAST, group numbers from 1, FIRST &lt;= LAST</source>
-        <translation>--range: FIRST:LAST (1 から数えたグループ番号、FIRST &lt;= LAST) が必要</translation>
-    </message>
-    <message>
         <source>unknown option or missing value: %1</source>
         <translation>不明なオプション、または値がない: %1</translation>
     </message>
@@ -350,6 +334,22 @@
     <message>
         <source>-o - and --describe would both write to standard output</source>
         <translation>-o - と --describe がどちらも標準出力に書き込むことになる</translation>
+    </message>
+    <message>
+        <source>--range: a pie chart has no categories to choose from</source>
+        <translation>--range: 円グラフには選べる項目がない</translation>
+    </message>
+    <message>
+        <source>--range %1:%2: the chart has 1 category</source>
+        <translation>--range %1:%2: グラフの項目は 1 個</translation>
+    </message>
+    <message>
+        <source>--range %1:%2: the chart has %3 categories</source>
+        <translation>--range %1:%2: グラフの項目は %3 個</translation>
+    </message>
+    <message>
+        <source>--range: expected FIRST:LAST, category numbers from 1, FIRST &lt;= LAST</source>
+        <translation>--range: FIRST:LAST (1 から数えた項目番号、FIRST &lt;= LAST) が必要</translation>
     </message>
 </context>
 <context>
@@ -654,6 +654,14 @@ chartview の終了のとおり)。選択ダイアログが取り消されたと
 <context>
     <name>chartview-render</name>
     <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めない: %1</translation>
+    </message>
+    <message>
+        <source>too large for memory (ran out while drawing or describing the chart)</source>
+        <translation>メモリーに収まらない (グラフの描画中または記述中にメモリーが不足)</translation>
+    </message>
+    <message>
         <source>usage: chartview-render [-o FILE.png|.svg|.pdf|-] [--format png|svg|pdf] [--size WxH]
                         [--scale F] [--describe] [--range FIRST:LAST] [--] ARGUMENT-TEXT
 
@@ -662,8 +670,8 @@ window shows at a client area of WxH logical pixels (default 779x530) to FILE, a
 prints it as JSON (--describe). The format follows FILE&apos;s extension or --format;
 -o - writes standard output, a PNG unless --format says svg or pdf (a file named - is
 ./-). --scale sets a PNG&apos;s device pixel ratio (default 1).
---range draws only groups FIRST..LAST of a bar chart (numbered from 1 in file order),
-as the window shows them zoomed in. In the JSON, texts are the chart&apos;s code units:
+--range draws only categories FIRST..LAST of a bar chart (numbered from 1 in file
+order), as the window shows them zoomed in. In the JSON, texts are the chart&apos;s code units:
 \&quot; and \\ stand for a quote and a backslash, \uxxxx for every other unit outside
 printable ASCII (U+0020 to U+007E).
 Exit statuses as chartview&apos;s; 64 also for unusable options (a PNG beyond 32768 device
@@ -679,7 +687,7 @@ ARGUMENT-TEXT を chartview と同じように読み込み、ディスプレイ�
 FILE の拡張子か --format に従います。-o - は標準出力に書き出し、--format で svg
 か pdf を指定しない限り PNG です (- という名前のファイルは ./- です)。--scale
 は PNG のデバイスピクセル比を設定します (既定値 1)。
---range は棒グラフのグループ FIRST..LAST (ファイル内の順に 1 から数えます) だけ
+--range は棒グラフの項目 FIRST..LAST (ファイル内の順に 1 から数えます) だけ
 を、ウィンドウで拡大したときと同じように描きます。JSON のテキストはグラフのコー
 ド単位そのままです: \&quot; と \\ は引用符とバックスラッシュを、\uxxxx は印字可能な
 ASCII (U+0020 から U+007E) 以外のすべてのコード単位を表します。
@@ -688,14 +696,6 @@ ASCII (U+0020 から U+007E) 以外のすべてのコード単位を表します
 めないときも返します。パイプ (標準出力または FIFO) の読み手がいなくなったとき
 は、SIGPIPE で終了したツールと同じく、何も表示せずに 141 で終了します。
 </translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>標準出力に書き込めない: %1</translation>
-    </message>
-    <message>
-        <source>too large for memory (ran out while drawing or describing the chart)</source>
-        <translation>メモリーに収まらない (グラフの描画中または記述中にメモリーが不足)</translation>
     </message>
 </context>
 </TS>

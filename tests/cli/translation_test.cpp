@@ -99,8 +99,8 @@ TEST(TranslationTest, ErrorLinesKeepTheirPrefixAndPlaceAndTranslateTheReason) {
         {u"chartview-render"_s,
          {u"-o"_s, png, u"--range"_s, u"1:9"_s, chart},
          64,
-         "chartview-render: --range 1:9: the chart has 2 groups\n",
-         "chartview-render: --range 1:9: グラフのグループは 2 個\n"},
+         "chartview-render: --range 1:9: the chart has 2 categories\n",
+         "chartview-render: --range 1:9: グラフの項目は 2 個\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.toStdString());

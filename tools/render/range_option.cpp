@@ -38,7 +38,7 @@ std::optional<CategoryRangeOption> parseCategoryRange(std::string_view text) {
 
 std::optional<std::string> rangeMisfit(CategoryRangeOption range, const LaunchFields& fields) {
     if (fields.chartType() != ChartLib::ChartType::Bar2d) {
-        return translate("RenderOptions", "--range: a pie chart has no groups to choose from")
+        return translate("RenderOptions", "--range: a pie chart has no categories to choose from")
             .toStdString();
     }
     const auto length = takeFileLength(fields[LaunchField::DataFile]);
@@ -54,12 +54,12 @@ std::optional<std::string> rangeMisfit(CategoryRangeOption range, const LaunchFi
 
 std::string rangeOutsideMessage(CategoryRangeOption range, std::int64_t categories) {
     if (categories == 1) {
-        return translate("RenderOptions", "--range %1:%2: the chart has 1 group")
+        return translate("RenderOptions", "--range %1:%2: the chart has 1 category")
             .arg(range.first)
             .arg(range.last)
             .toStdString();
     }
-    return translate("RenderOptions", "--range %1:%2: the chart has %3 groups")
+    return translate("RenderOptions", "--range %1:%2: the chart has %3 categories")
         .arg(range.first)
         .arg(range.last)
         .arg(categories)

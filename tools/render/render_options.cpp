@@ -136,8 +136,9 @@ std::variant<RenderOptions, RenderRequest, OptionError> parseRenderOptions(
             options.range = parseCategoryRange(argv[++i]);
             if (!options.range) {
                 return OptionError{
-                    translate("RenderOptions",
-                              "--range: expected FIRST:LAST, group numbers from 1, FIRST <= LAST")
+                    translate(
+                        "RenderOptions",
+                        "--range: expected FIRST:LAST, category numbers from 1, FIRST <= LAST")
                         .toStdString()};
             }
         } else if (arg.size() > 1 && arg[0] == '-') {

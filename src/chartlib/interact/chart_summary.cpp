@@ -92,7 +92,7 @@ const QString& ChartSummary::description(const ChartModel& model, const ChartVal
         pie ? counted(rows > 0 ? model.seriesCount() : 0, Words::tr("%1 slice"),
                       Words::tr("%1 slices"))
             : Words::tr("%1, %2").arg(
-                  counted(rows, Words::tr("%1 group"), Words::tr("%1 groups")),
+                  counted(rows, Words::tr("%1 category"), Words::tr("%1 categories")),
                   counted(model.seriesCount(), Words::tr("%1 series"), Words::tr("%1 series")));
     if (model.seriesCount() > 0) {
         text += u": "_s + seriesNames(model);

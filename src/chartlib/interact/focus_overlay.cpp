@@ -114,7 +114,7 @@ void addViewPosition(OverlayGeometry& overlay, const BarGeometry& bars, std::int
     if (bars.view.count() <= 0 || bars.view.count() >= total || bars.plot.isEmpty()) {
         return;
     }
-    const QString text = FocusOverlay::tr("groups %1")
+    const QString text = FocusOverlay::tr("categories %1")
                              .arg(positionText(bars.view.first + 1, bars.view.last + 1, total));
     const double textWidth = std::min(std::ceil(metrics.width(text)),
                                       std::max(0.0, bars.plot.width() - 2 * kReadoutPadding));

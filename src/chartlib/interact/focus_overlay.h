@@ -49,7 +49,7 @@ QRectF readoutAnchor(const ChartGeometry& geometry, const PieValues& values,
 void addSeriesOutline(OverlayGeometry& overlay, const ChartGeometry& geometry,
                       const PieValues& values, int series);
 
-// Says where the view of a zoomed bar chart stands among its `total` categories ("groups
+// Says where the view of a zoomed bar chart stands among its `total` categories ("categories
 // 1,001–2,000 of 1,000,000") in a box over the middle of the plot's top edge, where it covers
 // no text of the frame. Nothing while every category is in view.
 void addViewPosition(OverlayGeometry& overlay, const BarGeometry& bars, std::int64_t total,

@@ -76,7 +76,7 @@ TEST_F(ChartAccessibility, IsANamedAndDescribedChart) {
     EXPECT_EQ(iface->role(), QAccessible::Chart);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Sales 2025, bar chart"_s);
     EXPECT_EQ(iface->text(QAccessible::Description),
-              u"12 groups, 2 series: 2025, 2024; values from 1,180,250 to 1,960,300"_s);
+              u"12 categories, 2 series: 2025, 2024; values from 1,180,250 to 1,960,300"_s);
     EXPECT_EQ(iface->childCount(), 0);
 
     const auto pie = makeChart({u"A"_s, u"B"_s}, {{u"Pie"_s, {1, 2}}}, true);
@@ -97,10 +97,10 @@ TEST_F(ChartAccessibility, DescribesValuesAsTheTooltipsGiveThem) {
 
     const auto bars = makeChart({u"A"_s}, {{u"L1"_s, {-49.99753211037546}}, {u"L2"_s, {1200}}});
     EXPECT_EQ(QAccessible::queryAccessibleInterface(bars.get())->text(QAccessible::Description),
-              u"2 groups, 1 series: A; values from -50 (-49.99753211037546) to 1,200"_s);
+              u"2 categories, 1 series: A; values from -50 (-49.99753211037546) to 1,200"_s);
 }
 
-TEST_F(ChartAccessibility, TheFocusedGroupIsTheOneChildAndIsAnnounced) {
+TEST_F(ChartAccessibility, TheFocusedCategoryIsTheOneChildAndIsAnnounced) {
     const auto chart = salesInWindow();
     window_.show();
     chart->setFocus();

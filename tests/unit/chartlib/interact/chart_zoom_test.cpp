@@ -48,7 +48,7 @@ TEST(ChartZoom, TheWheelZoomsAboutThePointerAndTheFrameAnswersForWhatIsShown) {
     turnWheel(*chart, plotPoint(*chart, 0), {0, 120 * 30});
     EXPECT_EQ(shown(*chart), (ViewRange{5, 5}));
     EXPECT_EQ(chart->readoutOf(chart->targetAt(plotPoint(*chart, 0.5))), u"R6\nUnits: 6"_s);
-    EXPECT_EQ(chart->overlay().position.text, u"groups 6–6 of 100"_s);
+    EXPECT_EQ(chart->overlay().position.text, u"categories 6–6 of 100"_s);
     turnWheel(*chart, plotPoint(*chart, 0.5), {0, -120 * 30});
     EXPECT_EQ(chart->view(), std::nullopt);
     EXPECT_TRUE(chart->overlay().isEmpty());
@@ -61,7 +61,7 @@ TEST(ChartZoom, ShiftAndTheHorizontalWheelPanByATenth) {
     EXPECT_EQ(shown(*chart), (ViewRange{42, 61}));
     turnWheel(*chart, plotPoint(*chart, 0.5), {240, 0});
     EXPECT_EQ(shown(*chart), (ViewRange{38, 57}));
-    EXPECT_EQ(chart->overlay().position.text, u"groups 39–58 of 100"_s);
+    EXPECT_EQ(chart->overlay().position.text, u"categories 39–58 of 100"_s);
 }
 
 TEST(ChartZoom, KeysZoomPanAndShowEverythingAgain) {

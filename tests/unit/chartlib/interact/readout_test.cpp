@@ -55,7 +55,7 @@ TEST(Readout, TellsWhatIsUnderThePointerOfABarChart) {
          u"Mar\n2025: empty\n2024: 0.25"_s},
         {"-0.25 next to a tall bar", [](const Chart& c) { return barCentre(c, 3, 0); },
          u"Apr\n2025: 1,960,300\n2024: -0.25"_s},
-        {"above the short bars of a group",
+        {"above the short bars of a category",
          [](const Chart& c) {
              return QPointF(barCentre(c, 1, 0).x(), c.chartGeometry().bar.plot.top() + 2);
          },
@@ -75,7 +75,7 @@ TEST(Readout, TellsWhatIsUnderThePointerOfABarChart) {
 TEST(Readout, OneSeriesAndACutLabel) {
     std::vector<Row> rows;
     for (int i = 0; i < 12; ++i) {
-        rows.push_back({u"m%1 is a label far too long to fit under its group"_s.arg(i),
+        rows.push_back({u"m%1 is a label far too long to fit under its category"_s.arg(i),
                         {double(i + 1) * 1000}});
     }
     const auto chart = makeChart({u"Units"_s}, rows);
@@ -188,7 +188,7 @@ TEST(Readout, JapaneseWordsAroundTheSameNumbers) {
     EXPECT_EQ(bars->readoutOf(bars->targetAt(barCentre(*bars, 0, 0))),
               u"Jan\n2025: 1,612,900 (1612900.25)\n2024: 1,180,250"_s);
     EXPECT_EQ(ChartSummary().description(bars->model(), bars->chartValues()),
-              u"グループ 4 個、系列 2 個: 2025, 2024。値は -250,000 から 1,960,300"_s);
+              u"項目 4 個、系列 2 個: 2025, 2024。値は -250,000 から 1,960,300"_s);
 }
 
 TEST(Readout, AMergedSliverNamesItsSlices) {
