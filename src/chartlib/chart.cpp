@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "chartlib/chart_accessible.h"
-#include "chartlib/interact/hit_test.h"
-#include "chartlib/interact/readout.h"
-#include "chartlib/layout/chart_font.h"
+#include "chartlib/interaction/hit_test.h"
+#include "chartlib/interaction/readout.h"
+#include "chartlib/interaction/view_moves.h"
 #include "chartlib/layout/chart_layout.h"
-#include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/paint/chart_painter.h"
 #include "chartlib/paint/overlay_painter.h"
+#include "chartlib/text/chart_font.h"
+#include "chartlib/text/font_text_metrics.h"
 #include "chartlib/twips.h"
 
 namespace ChartLib {

@@ -12,15 +12,15 @@ class QWheelEvent;
 #include <optional>
 
 #include "chartlib/chart_tooltip.h"
-#include "chartlib/interact/chart_summary.h"
-#include "chartlib/interact/chart_target.h"
-#include "chartlib/interact/focus_overlay.h"
-#include "chartlib/interact/pie_ranks.h"
+#include "chartlib/interaction/chart_summary.h"
+#include "chartlib/interaction/chart_target.h"
+#include "chartlib/interaction/focus_overlay.h"
+#include "chartlib/interaction/pie_ranks.h"
 #include "chartlib/layout/chart_geometry.h"
-#include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
 #include "chartlib/model/object_model.h"
-#include "chartlib/view/view_range.h"
+#include "chartlib/values/chart_values.h"
+#include "chartlib/values/view_range.h"
 
 namespace ChartLib {
 

@@ -10,9 +10,10 @@
 #include <algorithm>
 
 #include "chartlib/chart.h"
-#include "chartlib/interact/focus_overlay.h"
-#include "chartlib/interact/overlay_place.h"
-#include "chartlib/interact/view_gestures.h"
+#include "chartlib/interaction/focus_overlay.h"
+#include "chartlib/interaction/overlay_place.h"
+#include "chartlib/interaction/view_gestures.h"
+#include "chartlib/interaction/view_moves.h"
 
 namespace ChartLib {
 

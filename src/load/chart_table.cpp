@@ -59,11 +59,7 @@ ChartTable::ChartTable(ChartLib::ChartType chartType, std::int64_t n)
     cells_.reserveText(static_cast<std::uint64_t>(n + 1), kLabelCellUnits);
     // The pass over the values is made as they are placed, while later records are still
     // being read.
-    if (chartType == ChartLib::ChartType::Bar2d) {
-        valueScan_.bar = ChartLib::BarValueScan(static_cast<int>(n + 1), kBarColumns - 1);
-    } else {
-        valueScan_.pie = ChartLib::PieValueScan(static_cast<int>(n + 1));
-    }
+    values_ = ChartLib::ValuesSink(chartType, static_cast<int>(n + 1), kBarColumns - 1);
 }
 
 void ChartTable::placeRecord(std::int64_t index, const ChartRecord& record) {
@@ -82,11 +78,10 @@ void ChartTable::placeValues(int i, double value1, double value2) {
     if (chartType_ == ChartLib::ChartType::Bar2d) {
         cells_.setNumber(i, 1, value1);
         cells_.setNumber(i, 2, value2);
-        valueScan_.bar.add(i, std::array{value1, value2});
     } else {
         cells_.setNumber(1, i, value1);
-        valueScan_.pie.add(i, value1);
     }
+    values_.add(i, value1, value2);
 }
 
 std::size_t ChartTable::packRecords(std::span<std::byte> records) {
@@ -128,9 +123,7 @@ void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte>
 
 ChartLib::ChartValueScan ChartTable::takeValueScan() {
     // A trailing part of a record leaves one more record, never placed and so empty.
-    valueScan_.bar.addEmptyToEnd();
-    valueScan_.pie.addEmptyToEnd();
-    return std::move(valueScan_);
+    return std::move(values_).finish();
 }
 
 void ChartTable::dropSecondSeries() {

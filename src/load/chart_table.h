@@ -6,8 +6,8 @@
 #include <span>
 
 #include "chartlib/data/data_array.h"
-#include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_codes.h"
+#include "chartlib/values/values_sink.h"
 #include "input/record_reader.h"
 
 namespace chartview {
@@ -59,7 +59,7 @@ private:
 
     ChartLib::ChartType chartType_;
     ChartLib::DataArray cells_;
-    ChartLib::ChartValueScan valueScan_;
+    ChartLib::ValuesSink values_;
 };
 
 }  // namespace chartview

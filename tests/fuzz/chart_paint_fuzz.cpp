@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
-#include "chartlib/layout/font_text_metrics.h"
-#include "chartlib/layout/pie_values.h"
 #include "chartlib/model/chart_model.h"
 #include "chartlib/paint/chart_painter.h"
+#include "chartlib/text/chart_font.h"
+#include "chartlib/text/font_text_metrics.h"
+#include "chartlib/values/pie_values.h"
 #include "support/pie_checks.h"
 #include "support/text_checks.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "chartlib/layout/chart_geometry.h"
-#include "chartlib/layout/chart_values.h"
 #include "chartlib/model/chart_model.h"
+#include "chartlib/values/chart_values.h"
 #include "load/table_loader.h"
 #include "render/describe_json.h"
 #include "support/values_checks.h"

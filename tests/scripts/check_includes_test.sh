@@ -13,11 +13,14 @@ cp -r "$source_dir/src" "$source_dir/tools" "$copy/"
 # file to plant in | header it includes | what the message must say
 cases=(
   "src/chartlib/layout/fill.cpp|chartlib/paint/hatch.h|(layout) includes chartlib/paint/hatch.h (paint)"
-  "src/chartlib/model/chart_model.h|chartlib/layout/chart_values.h|(model) includes chartlib/layout/chart_values.h (layout)"
+  "src/chartlib/model/chart_model.h|chartlib/values/chart_values.h|(model) includes chartlib/values/chart_values.h (format and values)"
+  "src/chartlib/values/pie_values.cpp|chartlib/pie/pie_slices.h|(format and values) includes chartlib/pie/pie_slices.h (layout)"
+  "src/chartlib/axis/value_axis.cpp|chartlib/interaction/hit_test.h|(layout) includes chartlib/interaction/hit_test.h (interaction)"
+  "src/chartlib/interaction/hit_test.cpp|chartlib/paint/hatch.h|(interaction) includes chartlib/paint/hatch.h (paint)"
   "src/chartlib/paint/hatch.cpp|chartlib/chart.h|(paint) includes chartlib/chart.h (widget)"
   "src/chartlib/chart.cpp|input/launch_fields.h|(widget) includes input/launch_fields.h (input and translations)"
   "src/input/launch_fields.cpp|load/chart_table.h|(input and translations) includes load/chart_table.h (load)"
-  "src/chartlib/layout/pie_layout.cpp|translation/user_language.h|(layout) includes translation/user_language.h (input and translations)"
+  "src/chartlib/pie/pie_layout.cpp|translation/user_language.h|(layout) includes translation/user_language.h (input and translations)"
   "src/process/qt_startup.cpp|load/chart_table.h|(process) includes load/chart_table.h (load)"
 )
 failures=0

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chartlib/layout/pie_leaders.h"
-#include "chartlib/layout/pie_slices.h"
-#include "chartlib/layout/pie_values.h"
+#include "chartlib/pie/pie_leaders.h"
+#include "chartlib/pie/pie_slices.h"
+#include "chartlib/values/pie_values.h"
 
 namespace ChartLib::testing {
 

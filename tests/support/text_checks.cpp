@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "chartlib/layout/chart_texts.h"
+#include "chartlib/text/chart_texts.h"
 
 namespace ChartLib::testing {
 

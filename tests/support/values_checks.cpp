@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <sstream>
 
-#include "chartlib/view/view_range.h"
+#include "chartlib/values/view_range.h"
 
 namespace ChartLib::testing {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "chartlib/layout/bar_values.h"
-#include "chartlib/layout/pie_values.h"
 #include "chartlib/model/chart_model.h"
+#include "chartlib/values/bar_values.h"
+#include "chartlib/values/pie_values.h"
 
 namespace ChartLib::testing {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "chartlib/layout/chart_texts.h"
 #include "chartlib/model/chart_model.h"
+#include "chartlib/text/chart_texts.h"
 #include "render/json_writer.h"
 
 namespace chartview {

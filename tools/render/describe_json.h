@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "chartlib/view/view_range.h"
+#include "chartlib/values/view_range.h"
 
 namespace ChartLib {
 class ChartModel;

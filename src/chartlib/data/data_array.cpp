@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "chartlib/chart_error.h"
+#include "chartlib/model/chart_error.h"
 
 namespace ChartLib {
 

@@ -12,7 +12,7 @@
 
 #include "chartlib/layout/fill.h"
 #include "chartlib/model/chart_codes.h"
-#include "chartlib/view/view_range.h"
+#include "chartlib/values/view_range.h"
 
 namespace ChartLib {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chartlib/layout/bar_layout.h"
-#include "chartlib/layout/display_text.h"
-#include "chartlib/layout/legend_layout.h"
-#include "chartlib/layout/pie_layout.h"
+#include "chartlib/bar/bar_layout.h"
 #include "chartlib/layout/spacing.h"
+#include "chartlib/legend/legend_layout.h"
 #include "chartlib/model/chart_model.h"
+#include "chartlib/pie/pie_layout.h"
+#include "chartlib/text/display_text.h"
 
 namespace ChartLib {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "chartlib/layout/chart_geometry.h"
-#include "chartlib/layout/chart_values.h"
-#include "chartlib/layout/text_metrics.h"
-#include "chartlib/view/view_range.h"
+#include "chartlib/text/text_metrics.h"
+#include "chartlib/values/chart_values.h"
+#include "chartlib/values/view_range.h"
 
 namespace ChartLib {
 

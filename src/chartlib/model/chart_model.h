@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "chartlib/chart_error.h"
 #include "chartlib/data/data_array.h"
+#include "chartlib/model/chart_error.h"
 #include "chartlib/model/series_style.h"
 #include "chartlib/model/series_styles.h"
 

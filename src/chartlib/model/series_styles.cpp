@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "chartlib/chart_error.h"
+#include "chartlib/model/chart_error.h"
 
 namespace ChartLib {
 

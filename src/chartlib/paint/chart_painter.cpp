@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
-#include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/paint/chart_colors.h"
 #include "chartlib/paint/shape_painter.h"
+#include "chartlib/text/chart_font.h"
+#include "chartlib/text/font_text_metrics.h"
 
 namespace ChartLib {
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "chartlib/interact/focus_overlay.h"
+#include "chartlib/interaction/focus_overlay.h"
 #include "chartlib/paint/shape_painter.h"
 
 namespace ChartLib {

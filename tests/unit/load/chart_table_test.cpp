@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chartlib/layout/pie_values.h"
 #include "chartlib/model/chart_model.h"
+#include "chartlib/values/pie_values.h"
 #include "input/record_reader.h"
 #include "load/chart_table.h"
 #include "same_cells.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "chartlib/layout/chart_values.h"
+#include "chartlib/values/chart_values.h"
 #include "same_cells.h"
 #include "support/record_files.h"
 

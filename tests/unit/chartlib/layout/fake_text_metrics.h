@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartlib/layout/text_metrics.h"
+#include "chartlib/text/text_metrics.h"
 
 namespace ChartLib::testing {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
-#include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/paint/chart_painter.h"
+#include "chartlib/text/chart_font.h"
+#include "chartlib/text/font_text_metrics.h"
 #include "test_models.h"
 
 namespace ChartLib {

@@ -11,9 +11,9 @@
 #include <limits>
 
 #include "chartlib/chart.h"
-#include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
-#include "chartlib/layout/font_text_metrics.h"
+#include "chartlib/text/chart_font.h"
+#include "chartlib/text/font_text_metrics.h"
 #include "test_models.h"
 
 namespace ChartLib {

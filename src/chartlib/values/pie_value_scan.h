@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "chartlib/values/largest_ranked.h"
+#include "chartlib/values/pie_values.h"
+
+namespace ChartLib {
+
+class ChartModel;
+
+// The pass PieValues::scan makes, fed the values of data row 0 one series after another as
+// they arrive: a loader hands each value over as it places it, so that little of the pass is
+// left once the last one is in. It ranks every counted series for a share label; the ranking
+// is kept when every series asks for one, and made again otherwise.
+class PieValueScan {
+public:
+    PieValueScan() = default;
+    // For `count` series, their memory taken now. Throws std::bad_alloc.
+    explicit PieValueScan(int count);
+
+    int count() const { return count_; }
+    // The value of series `series` (NaN where the cell holds no number: neither is a slice).
+    // Series must come in order from 0, each once; any other order leaves the scan incomplete
+    // for good. Inline: a loader calls it for each of a million records.
+    void add(int series, double value) {
+        if (series != next_ || series >= count_) {
+            next_ = -1;
+            return;
+        }
+        const bool slice = PieValues::isSlice(value);
+        const double before = running_;
+        running_ += slice ? value : 0;
+        sums_.push_back(running_);
+        leaves_.add(series, running_ - before);
+        if (slice) {
+            counted_[static_cast<std::size_t>(series) / 64] |= std::uint64_t{1} << (series % 64);
+            largest_.offer({value, series});
+        }
+        ++next_;
+    }
+    // Adds every series not added yet as empty (a loader's records that never came); does
+    // nothing once the order was broken.
+    void addEmptyToEnd();
+    // Every series was added, in order.
+    bool complete() const { return next_ == count_; }
+
+    // The pass over `model`, whose data row 0 holds the values added (read again only when a
+    // total too large or small needs them scaled). An incomplete scan makes the whole pass.
+    PieValues finish(const ChartModel& model) &&;
+
+private:
+    int count_ = 0;
+    int next_ = 0;  // the series expected next; -1 once the order was broken
+    double running_ = 0;
+    std::vector<double> sums_;
+    std::vector<std::uint64_t> counted_;  // flag i is bit i % 64 of word i / 64
+    WidestLeaves leaves_;
+    LargestRanked largest_;
+};
+
+}  // namespace ChartLib

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "chartlib/values/largest_ranked.h"
+#include "chartlib/values/ranked_bits.h"
+
+namespace ChartLib {
+
+class ChartModel;
+
+// The widest series of each block of kSeries series, gathered series after series: the leaves
+// of PieValues' widest-span tree.
+struct WidestLeaves {
+    static constexpr int kSeries = 16;
+
+    // `span`: what series `next` adds to the running sums; series come in order from 0.
+    void add(int next, double span) {
+        if (next % kSeries == 0) {
+            widest.push_back(next);
+            spans.push_back(span);
+        } else if (span > spans.back()) {  // of equal spans the earlier series stays
+            widest.back() = next;
+            spans.back() = span;
+        }
+    }
+
+    std::vector<std::int32_t> widest;  // the widest series of each block
+    std::vector<double> spans;         // and its span
+};
+
+// What a pie takes from its values whatever its size, made in one pass over data row 0: which
+// series count (their value is non-negative and finite), their total and their running sums,
+// from which the angles of every slice come, which of them ask for a share label, and the
+// largest of those. A series that does not count takes no angle. At most about 9.5 bytes a
+// series, and a fixed amount for the largest.
+class PieValues {
+public:
+    PieValues() = default;
+    // Reads every value of data row 0 of `model` once (none without a data row), and the
+    // settings readLabelSettings reads. PieValueScan makes the same pass from values handed
+    // over one by one.
+    static PieValues scan(const ChartModel& model);
+    // The pass from what PieValueScan gathered as the values of `model` came: the running sums
+    // of the counted values (`running` in all), which series count, the widest of each block
+    // and the ranking of every counted series.
+    static PieValues fromScan(const ChartModel& model, std::vector<double> sums, RankedBits counted,
+                              double running, WidestLeaves leaves, LargestRanked&& everyCounted);
+    // Whether a series of this value is a slice: one non-negative and finite.
+    static bool isSlice(double value) { return std::isfinite(value) && value >= 0; }
+    // Re-reads which counted series ask for a share label (shown outside, with the percent),
+    // after series settings changed, and ranks them by value; `model` holds the data scanned.
+    // About O(n), whatever the order of the values.
+    void readLabelSettings(const ChartModel& model);
+
+    int seriesCount() const { return static_cast<int>(sums_.size()); }
+    // The total of the counted values, times scale(); the pie has slices only when it is > 0.
+    double total() const { return total_; }
+    // Values are taken times this (a power of two), so that the total and the degrees per
+    // value stay finite.
+    double scale() const { return scale_; }
+    const RankedBits& counted() const { return counted_; }
+    // The counted series that ask for a share label.
+    const RankedBits& labelled() const { return labelled_; }
+    using Ranked = RankedValue;
+    // The labelled series of the largest values, largest first (of equal values the earlier
+    // series first): all of them, or the first kMaxRanked.
+    const std::vector<Ranked>& largestLabelled() const { return largest_; }
+    static constexpr int kMaxRanked = kMaxRankedSeries;
+
+    // Where the slice of `series` ends, in degrees clockwise from 12 o'clock; 0 for series -1.
+    // Never decreases from one series to the next, and never passes 360.
+    double endDegrees(int series) const {
+        return series < 0 ? 0
+                          : std::min(sums_[static_cast<std::size_t>(series)] * perValue_, 360.0);
+    }
+    double spanDegrees(int series) const { return endDegrees(series) - endDegrees(series - 1); }
+    double midDegrees(int series) const {
+        return (endDegrees(series - 1) + endDegrees(series)) / 2;
+    }
+    // What `series` adds to the running sums: its value times scale() (0 for a series that does
+    // not count), as the sums rounded it. The span widestIn ranks slices by: exact where the
+    // angles would round alike.
+    double summedValue(int series) const {
+        const auto at = static_cast<std::size_t>(series);
+        return series > 0 ? sums_[at] - sums_[at - 1] : sums_[at];
+    }
+    // The first series of the largest summedValue in [first, last] (0 <= first <= last <
+    // count). O(log count).
+    int widestIn(int first, int last) const;
+    // The first series at or after `from` for which `holds(series)` is true, given that it is
+    // false up to some series and true from there on; seriesCount() when there is none. Asks
+    // O(log distance) series, mostly near `from`.
+    template <class Predicate>
+    int firstWhere(int from, Predicate&& holds) const;
+
+private:
+    // Takes the running sums of the counted values, whose total is `running`, times the scale
+    // that keeps the total finite (read again from `model` when that is not 1).
+    void setTotal(const ChartModel& model, double running);
+    // The labelled series from the settings of `model`: those `everyCounted` ranked when every
+    // series asks for a share label, else read again.
+    void takeLabelSettings(const ChartModel& model, LargestRanked&& everyCounted);
+    int wider(int earlier, int later) const;
+    // The leaves from the running sums, for sums made again at another scale.
+    WidestLeaves leavesOfSums() const;
+    void buildWidestTree(WidestLeaves leaves);
+    int widestInBlocks(int firstBlock, int lastBlock) const;
+
+    std::vector<double> sums_;  // of the counted values (times scale_) up to each series
+    double total_ = 0;
+    double scale_ = 1;
+    double perValue_ = 0;  // degrees per value
+    RankedBits counted_;
+    RankedBits labelled_;
+    std::vector<Ranked> largest_;
+    // A tournament tree over blocks of series: leaf b holds the widest series of block b, each
+    // node the wider of its children (the earlier one when equal); -1 for padding.
+    std::vector<std::int32_t> widestTree_;
+    std::size_t leaves_ = 0;
+};
+
+template <class Predicate>
+int PieValues::firstWhere(int from, Predicate&& holds) const {
+    const int count = seriesCount();
+    int low = std::max(from, 0);  // `holds` is false before `low`
+    int high = low;               // count, or a series where `holds` is true once galloping stops
+    for (std::int64_t step = 1; high < count && !holds(high); step *= 2) {
+        low = high + 1;
+        high = static_cast<int>(std::min<std::int64_t>(low + step, count));
+    }
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+}  // namespace ChartLib
