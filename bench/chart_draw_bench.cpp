@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "chartlib/chart.h"
 #include "chartlib/interact/pie_ranks.h"
 #include "chartlib/layout/chart_font.h"
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/layout/font_text_metrics.h"
 #include "chartlib/paint/chart_painter.h"
+#include "chartlib/widget/chart.h"
 #include "setup/chart_presentation.h"
 #include "setup/series_colors.h"
 

@@ -14,8 +14,8 @@ cp -r "$source_dir/src" "$source_dir/tools" "$copy/"
 cases=(
   "src/chartlib/layout/fill.cpp|chartlib/paint/hatch.h|(layout) includes chartlib/paint/hatch.h (paint)"
   "src/chartlib/model/chart_model.h|chartlib/layout/chart_values.h|(model) includes chartlib/layout/chart_values.h (layout)"
-  "src/chartlib/paint/hatch.cpp|chartlib/chart.h|(paint) includes chartlib/chart.h (widget)"
-  "src/chartlib/chart.cpp|input/launch_fields.h|(widget) includes input/launch_fields.h (input)"
+  "src/chartlib/paint/hatch.cpp|chartlib/widget/chart.h|(paint) includes chartlib/widget/chart.h (widget)"
+  "src/chartlib/widget/chart.cpp|input/launch_fields.h|(widget) includes input/launch_fields.h (input)"
   "src/input/launch_fields.cpp|setup/chart_table.h|(input) includes setup/chart_table.h (chart set-up)"
 )
 failures=0

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <variant>
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 #include "setup/memory_budget.h"
 #include "shared_io/output_file.h"
 

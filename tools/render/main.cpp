@@ -9,8 +9,8 @@
 #include <string>
 #include <variant>
 
-#include "chartlib/chart.h"
 #include "chartlib/twips.h"
+#include "chartlib/widget/chart.h"
 #include "input/launch_fields.h"
 #include "render/describe_json.h"
 #include "render/export_file.h"
