@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "chartlib/chart.h"
 #include "chartlib/interaction/pie_ranks.h"
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/paint/chart_painter.h"
 #include "chartlib/text/chart_font.h"
 #include "chartlib/text/font_text_metrics.h"
+#include "chartlib/widget/chart.h"
 #include "load/chart_presentation.h"
 #include "load/series_colors.h"
 

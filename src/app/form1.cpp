@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "app/window_caption.h"
-#include "chartlib/twips.h"
+#include "chartlib/widget/twips.h"
 #include "load/client_geometry.h"
 #include "load/load_sequence.h"
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 #include "input/launch_fields.h"
 #include "load/load_outcome.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 #include "input/launch_fields.h"
 
 namespace chartview {

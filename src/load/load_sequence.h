@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 #include "input/launch_fields.h"
 #include "load/load_outcome.h"
 

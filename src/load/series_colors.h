@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 
 namespace chartview {
 

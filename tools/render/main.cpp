@@ -9,8 +9,8 @@
 #include <string>
 #include <variant>
 
-#include "chartlib/chart.h"
-#include "chartlib/twips.h"
+#include "chartlib/widget/chart.h"
+#include "chartlib/widget/twips.h"
 #include "input/launch_fields.h"
 #include "load/load_sequence.h"
 #include "process/qt_startup.h"

@@ -71,7 +71,7 @@ void ChartModel::setChartData(DataArray&& data) {
     formatTexts_.assign(1, QString());
     formatIds_.clear();
     lastFormatId_ = 0;
-    ++revision_;
+    changed();
 }
 
 QString ChartModel::rowLabel(int row) const {
@@ -99,13 +99,13 @@ QString ChartModel::seriesLabel(int series) const {
 void ChartModel::setRowLabel(int row, const QString& text) {
     checkRow(row);
     rowLabels_.insert_or_assign(row, text);
-    ++revision_;
+    changed();
 }
 
 void ChartModel::setSeriesLabel(int series, const QString& text) {
     checkSeries(series);
     seriesLabels_.insert_or_assign(series, text);
-    ++revision_;
+    changed();
 }
 
 void ChartModel::setChartType(ChartType type) {
@@ -114,7 +114,7 @@ void ChartModel::setChartType(ChartType type) {
                          " is not supported (1 = 2-D bar, 14 = 2-D pie)");
     }
     chartType_ = type;
-    ++revision_;
+    changed();
 }
 
 const AxisSettings& ChartModel::axis(AxisId id) const {
@@ -125,13 +125,13 @@ const AxisSettings& ChartModel::axis(AxisId id) const {
 void ChartModel::setAxisLabelFormat(AxisId id, const QString& format) {
     checkRange("axis id", codeOf(id), 0, kAxisCount - 1);
     axes_[std::size_t(codeOf(id))].labelFormat = format;
-    ++revision_;
+    changed();
 }
 
 void ChartModel::setAxisHidden(AxisId id, bool hidden) {
     checkRange("axis id", codeOf(id), 0, kAxisCount - 1);
     axes_[std::size_t(codeOf(id))].hidden = hidden;
-    ++revision_;
+    changed();
 }
 
 const SeriesStyle& ChartModel::seriesStyle(int series) const {
@@ -166,7 +166,7 @@ template <class Change>
 void ChartModel::changeStyle(SeriesRun series, std::uint32_t which, std::uint32_t value,
                              Change&& change) {
     checkSeries(series);
-    ++revision_;
+    changed();
     series_.change(std::size_t(series.first), std::size_t(series.count),
                    std::uint64_t(which) << 32 | value, change);
 }
@@ -269,7 +269,7 @@ void ChartModel::setPercentFormat(SeriesRun series, const QString& format) {
 
 void ChartModel::repeatSeriesStyles(SeriesRun cycle) {
     checkSeries(cycle);
-    ++revision_;
+    changed();
     series_.repeat(std::size_t(cycle.first), std::size_t(cycle.count));
 }
 

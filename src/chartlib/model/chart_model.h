@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +74,7 @@ public:
     bool showLegend() const { return showLegend_; }
     void setShowLegend(bool show) {
         showLegend_ = show;
-        ++revision_;
+        changed();
     }
     ChartType chartType() const { return chartType_; }
     void setChartType(ChartType type);  // Bar2d or Pie2d, else ChartError
@@ -110,6 +111,10 @@ public:
     // Grows with every change through any setter (handles included), so that whatever is
     // made from the model (the values pass, a frame's geometry) knows when it is stale.
     std::uint64_t revision() const { return revision_; }
+    // Called at every change, as the revision grows (a widget showing the model repaints,
+    // whoever made the change). None at first; a copy or a move of the model leaves it behind,
+    // as it belongs to whoever set it.
+    void setChangeListener(std::function<void()> listener) { listener_.call = std::move(listener); }
 
     // Throws ChartError unless `series` is one of the data's series (reported 1-based, as the
     // control counts).
@@ -125,6 +130,13 @@ public:
 private:
     // Reported in the control's 1-based terms.
     void checkRow(int row) const { checkRange("row", std::int64_t{row} + 1, 1, shape_.rows); }
+    // Counts a change and tells the listener.
+    void changed() {
+        ++revision_;
+        if (listener_.call) {
+            listener_.call();
+        }
+    }
     // Checks `series`, counts the change, and applies `change` (named by which setting it
     // makes and its value) to the settings of each series of the run.
     template <class Change>
@@ -142,6 +154,13 @@ private:
     bool showLegend_ = false;
     ChartType chartType_ = ChartType::Bar2d;
     std::uint64_t revision_ = 0;
+    // Not taken along by a copy or a move: it belongs to whoever set it.
+    struct Listener {
+        Listener() = default;
+        Listener(const Listener&) {}
+        Listener& operator=(const Listener&) { return *this; }
+        std::function<void()> call;
+    } listener_;
 };
 
 // The control's automatic fill for a series whose fill was never set.

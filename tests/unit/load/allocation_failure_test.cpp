@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 #include "load/load_sequence.h"
 #include "support/record_files.h"
 #include "unit/load/failing_allocations.h"

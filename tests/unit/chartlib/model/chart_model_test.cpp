@@ -164,6 +164,27 @@ TEST(ChartModel, SettersRecordWhatWasSet) {
     EXPECT_EQ(model.fillColor(0), ChartLib::automaticFill(0));
 }
 
+TEST(ChartModel, TheListenerHearsEveryChangeAndStaysWithItsModel) {
+    ChartModel model;
+    int heard = 0;
+    model.setChangeListener([&heard] { ++heard; });
+    model.setChartData(pieTable(3));
+    model.setShowLegend(true);
+    model.setSeriesLabel(0, u"A"_s);
+    model.setAxisHidden(AxisId::Value, true);
+    model.setFillColor({0, 3}, {1, 2, 3});
+    model.repeatSeriesStyles(1);
+    EXPECT_EQ(heard, 6);
+    EXPECT_EQ(model.revision(), 6u);
+
+    // A copy belongs to no one yet: its changes are not heard.
+    ChartModel copy = model;
+    copy.setShowLegend(false);
+    ChartModel moved = std::move(copy);
+    moved.setShowLegend(true);
+    EXPECT_EQ(heard, 6);
+}
+
 TEST(ChartModel, PercentFormatsAreInterned) {
     ChartModel model;
     model.setChartData(pieTable(3));

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <limits>
 
-#include "chartlib/chart.h"
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/text/chart_font.h"
 #include "chartlib/text/font_text_metrics.h"
+#include "chartlib/widget/chart.h"
 #include "test_models.h"
 
 namespace ChartLib {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "chartlib/chart.h"
+#include "chartlib/widget/chart.h"
 
 namespace ChartLib::testing {
 

@@ -1,10 +1,11 @@
-#include "chartlib/chart_accessible.h"
+#include "chartlib/widget/chart_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 
-#include "chartlib/chart.h"
+#include <utility>
 
 namespace ChartLib {
 
@@ -14,13 +15,16 @@ namespace {
 // nothing. It reads the chart as it is asked, and goes when the focus moves.
 class ChartFocusItem : public QAccessibleInterface {
 public:
-    explicit ChartFocusItem(Chart* chart) : chart_(chart) {}
+    explicit ChartFocusItem(AccessibleChart& chart)
+        : chart_(&chart), widget_(&chart.accessibleWidget()) {}
 
-    bool isValid() const override { return !chart_.isNull() && chart_->hasVisibleFocus(); }
+    bool isValid() const override { return live() && chart_->hasFocusItem(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override {
+        return live() ? widget_->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(chart_.data());
+        return QAccessible::queryAccessibleInterface(widget_.data());
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -29,38 +33,43 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && chart_ ? chart_->focusReadout() : QString();
+        return kind == QAccessible::Name && live() ? chart_->focusItemReadout() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!chart_) {
+        if (!live()) {
             return {};
         }
-        const QRect local = chart_->focusArea().toAlignedRect();
-        return QRect(chart_->mapToGlobal(local.topLeft()), local.size());
+        const QRect local = chart_->focusItemArea().toAlignedRect();
+        return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.focusable = true;
-        state.focused = chart_ && chart_->hasFocus();
+        state.focused = live() && widget_->hasFocus();
         return state;
     }
 
 private:
-    QPointer<Chart> chart_;
+    // The chart is read only while its widget lives.
+    bool live() const { return !widget_.isNull(); }
+
+    AccessibleChart* chart_;
+    QPointer<QWidget> widget_;
 };
 
 class ChartAccessible : public QAccessibleWidget {
 public:
-    explicit ChartAccessible(Chart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    explicit ChartAccessible(AccessibleChart& chart)
+        : QAccessibleWidget(&chart.accessibleWidget(), QAccessible::Chart), chart_(chart) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return chart()->accessibleChartName();
+                return chart_.accessibleChartName();
             case QAccessible::Description:
-                return chart()->accessibleChartDescription();
+                return chart_.accessibleChartDescription();
             default:
                 return QAccessibleWidget::text(kind);
         }
@@ -73,7 +82,7 @@ public:
         return item != nullptr && item == focusItem() ? 0 : -1;
     }
     QAccessibleInterface* focusChild() const override {
-        return chart()->hasFocus() ? focusItem() : nullptr;
+        return widget()->hasFocus() ? focusItem() : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAccessibleInterface* item = focusItem();
@@ -81,17 +90,18 @@ public:
     }
 
 private:
-    Chart* chart() const { return static_cast<Chart*>(widget()); }
     QAccessibleInterface* focusItem() const {
-        const QAccessible::Id id = chart()->accessibleFocusItemId();
+        const QAccessible::Id id = chart_.focusItemId();
         return id != 0 ? QAccessible::accessibleInterface(id) : nullptr;
     }
+
+    AccessibleChart& chart_;  // the widget's own, which outlives this
 };
 
-// Chart has no meta-object of its own, so Qt asks under "QWidget": the cast tells it apart.
+// A chart has no meta-object of its own, so Qt asks under "QWidget": the cast tells it apart.
 QAccessibleInterface* chartAccessibleFactory(const QString&, QObject* object) {
-    if (auto* chart = dynamic_cast<Chart*>(object)) {
-        return new ChartAccessible(chart);
+    if (auto* chart = dynamic_cast<AccessibleChart*>(object)) {
+        return new ChartAccessible(*chart);
     }
     return nullptr;
 }
@@ -106,17 +116,19 @@ void installChartAccessibility() {
     (void)installed;
 }
 
-void announceChartFocus(Chart& chart) {
-    if (const QAccessible::Id old = chart.accessibleFocusItemId(); old != 0) {
-        chart.setAccessibleFocusItemId(0);
+void ChartFocusAnnouncer::drop() {
+    if (const QAccessible::Id old = std::exchange(itemId_, 0); old != 0) {
         QAccessible::deleteAccessibleInterface(old);
     }
-    if (!chart.hasVisibleFocus()) {
+}
+
+void ChartFocusAnnouncer::announce() {
+    drop();
+    if (!chart_.hasFocusItem()) {
         return;
     }
-    chart.setAccessibleFocusItemId(
-        QAccessible::registerAccessibleInterface(new ChartFocusItem(&chart)));
-    QAccessibleEvent event(&chart, QAccessible::Focus);
+    itemId_ = QAccessible::registerAccessibleInterface(new ChartFocusItem(chart_));
+    QAccessibleEvent event(&chart_.accessibleWidget(), QAccessible::Focus);
     event.setChild(0);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,4 +1,4 @@
-#include "chartlib/chart_tooltip.h"
+#include "chartlib/widget/chart_tooltip.h"
 
 #include <QStyle>
 #include <QToolTip>
