@@ -83,6 +83,7 @@ TEST(TranslationTest, ErrorLinesKeepTheirPrefixAndPlaceAndTranslateTheReason) {
     const std::string data = files.write(u"two.dat"_s, encodeFile(numberedRecords(2)));
     const QString chart = QString::fromStdString(data) + u"|A|B|0|0|one|two|1"_s;
     const QString png = QString::fromStdString(files.path(u"x.png"_s));
+    const std::string tiny = files.write(u"tiny.dat"_s, QByteArray(10, '\0'));
     struct Case {
         QString program;
         QStringList arguments;
@@ -101,6 +102,13 @@ TEST(TranslationTest, ErrorLinesKeepTheirPrefixAndPlaceAndTranslateTheReason) {
          64,
          "chartview-render: --range 1:9: the chart has 2 categories\n",
          "chartview-render: --range 1:9: グラフの項目は 2 個\n"},
+        // The load's own reason, after the path it names.
+        {u"chartview-render"_s,
+         {u"-o"_s, png, QString::fromStdString(tiny) + u"|A|B|0|0|one|two|1"_s},
+         65,
+         "chartview-render: " + tiny + ": too short for a chart (10 bytes; at least 200 needed)\n",
+         "chartview-render: " + tiny +
+             ": グラフには短すぎます (10 バイト。200 バイト以上が必要)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.toStdString());

@@ -18,6 +18,7 @@
 #include "chartlib/widget/chart.h"
 #include "load/memory_budget.h"
 #include "shared_io/output_file.h"
+#include "translation/user_language.h"
 
 namespace chartview {
 
@@ -30,11 +31,12 @@ constexpr int kLogicalDpi = 96;
 constexpr double kMiB = 1024.0 * 1024.0;
 
 std::string pathText(const QString& path) {
-    return path == kStandardOutputPath ? "standard output" : QFile::encodeName(path).toStdString();
+    return path == kStandardOutputPath ? translate("ExportFile", "standard output").toStdString()
+                                       : QFile::encodeName(path).toStdString();
 }
 
-std::string mebibytes(double bytes) {
-    return std::to_string(static_cast<long long>(std::ceil(bytes / kMiB))) + " MiB";
+long long mebibytes(double bytes) {
+    return static_cast<long long>(std::ceil(bytes / kMiB));
 }
 
 double pngBytes(QSize pixels) {
@@ -42,10 +44,13 @@ double pngBytes(QSize pixels) {
 }
 
 ProcessFailure tooLarge(const QString& path, QSize pixels) {
-    return {ExitStatus::DataError, pathText(path) + ": too large for memory (a " +
-                                       std::to_string(pixels.width()) + "x" +
-                                       std::to_string(pixels.height()) + " PNG needs " +
-                                       mebibytes(pngBytes(pixels)) + ")"};
+    return {ExitStatus::DataError,
+            pathText(path) + ": " +
+                translate("ExportFile", "too large for memory (a %1x%2 PNG needs %3 MiB)")
+                    .arg(pixels.width())
+                    .arg(pixels.height())
+                    .arg(mebibytes(pngBytes(pixels)))
+                    .toStdString()};
 }
 
 // Keeps fd 2 on /dev/null while it lives: libpng prints its own line for an error before Qt
@@ -107,8 +112,11 @@ std::variant<QByteArray, ProcessFailure> drawPng(const ChartLib::Chart& chart, Q
     }
     if (!encoded) {
         // Into memory, encoding fails only for want of it.
-        return ProcessFailure{ExitStatus::DataError,
-                              pathText(path) + ": too large for memory (ran out while encoding)"};
+        return ProcessFailure{
+            ExitStatus::DataError,
+            pathText(path) + ": " +
+                translate("ExportFile", "too large for memory (ran out while encoding)")
+                    .toStdString()};
     }
     return bytes;
 }
@@ -195,10 +203,12 @@ std::optional<ProcessFailure> exportChart(const ChartLib::Chart& chart, QSize si
         return ProcessFailure{ExitStatus::OutputClosed, {}};
     }
     if (failure) {
-        const std::string where =
-            path == kStandardOutputPath ? "to standard output" : pathText(path);
-        return ProcessFailure{ExitStatus::Software,
-                              "cannot write " + where + ": " + failure->reason};
+        const QString reason = QString::fromLocal8Bit(failure->reason);
+        const QString message =
+            path == kStandardOutputPath
+                ? translate("ExportFile", "cannot write to standard output: %1").arg(reason)
+                : translate("ExportFile", "cannot write %1: %2").arg(path, reason);
+        return ProcessFailure{ExitStatus::Software, message.toStdString()};
     }
     return std::nullopt;
 }
