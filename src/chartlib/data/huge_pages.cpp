@@ -1,0 +1,75 @@
+#include "chartlib/data/huge_pages.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace ChartLib {
+
+namespace {
+
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+std::uintptr_t roundUp(std::uintptr_t value, std::uintptr_t unit) {
+    return (value + unit - 1) & ~(unit - 1);
+}
+
+bool ownMapping(std::size_t bytes) {
+    // From half a huge page on, one fault for the whole is worth the rest of the page. Past
+    // the largest sizes a mapping can have, calloc gives the answer (none).
+    return bytes >= kHugePage / 2 && bytes <= SIZE_MAX / 2;
+}
+
+}  // namespace
+
+void adviseHugePages(void* start, std::size_t bytes) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(start);
+    if (start == nullptr || bytes < kHugePage || begin > UINTPTR_MAX - bytes) {
+        return;
+    }
+    const std::uintptr_t first = roundUp(begin, kHugePage);
+    const std::uintptr_t end = (begin + bytes) & ~(kHugePage - 1);
+    if (first < end) {
+        // Advice only: where it is declined, pages come one by one as before.
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+}
+
+void* allocateZeroed(std::size_t bytes) {
+    if (!ownMapping(bytes)) {
+        return std::calloc(bytes, 1);
+    }
+    // Mapped one huge page longer, then cut to whole huge pages, so that the last one is
+    // huge too.
+    const std::uintptr_t length = roundUp(bytes, kHugePage);
+    void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto base = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t start = roundUp(base, kHugePage);
+    if (start > base) {
+        munmap(mapped, start - base);
+    }
+    const std::uintptr_t tail = base + length + kHugePage - (start + length);
+    if (tail > 0) {
+        munmap(reinterpret_cast<void*>(start + length), tail);
+    }
+    adviseHugePages(reinterpret_cast<void*>(start), length);
+    return reinterpret_cast<void*>(start);
+}
+
+void freeZeroed(void* memory, std::size_t bytes) {
+    if (memory == nullptr) {
+        return;
+    }
+    if (!ownMapping(bytes)) {
+        std::free(memory);
+        return;
+    }
+    munmap(memory, roundUp(bytes, kHugePage));
+}
+
+}  // namespace ChartLib
