@@ -10,15 +10,15 @@ namespace ChartLib {
 namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t kPage = 4096;
 
 std::uintptr_t roundUp(std::uintptr_t value, std::uintptr_t unit) {
     return (value + unit - 1) & ~(unit - 1);
 }
 
 bool ownMapping(std::size_t bytes) {
-    // From half a huge page on, one fault for the whole is worth the rest of the page. Past
-    // the largest sizes a mapping can have, calloc gives the answer (none).
-    return bytes >= kHugePage / 2 && bytes <= SIZE_MAX / 2;
+    // Past the largest sizes a mapping can have, calloc gives the answer (none).
+    return bytes >= kHugePage && bytes <= SIZE_MAX / 2;
 }
 
 }  // namespace
@@ -40,13 +40,20 @@ void* allocateZeroed(std::size_t bytes) {
     if (!ownMapping(bytes)) {
         return std::calloc(bytes, 1);
     }
-    // Mapped one huge page longer, then cut to whole huge pages, so that the last one is
-    // huge too.
-    const std::uintptr_t length = roundUp(bytes, kHugePage);
-    void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Mapped one huge page longer, then cut to start on a huge page: no more address space
+    // kept than calloc takes, which the memory budget counts on. Under an address limit too
+    // tight for the longer mapping, a mapping of the length alone.
+    const std::uintptr_t length = roundUp(bytes, kPage);
+    constexpr int kProtection = PROT_READ | PROT_WRITE;
+    constexpr int kFlags = MAP_PRIVATE | MAP_ANONYMOUS;
+    void* mapped = mmap(nullptr, length + kHugePage, kProtection, kFlags, -1, 0);
     if (mapped == MAP_FAILED) {
-        return nullptr;
+        mapped = mmap(nullptr, length, kProtection, kFlags, -1, 0);
+        if (mapped == MAP_FAILED) {
+            return nullptr;
+        }
+        adviseHugePages(mapped, length);
+        return mapped;
     }
     const auto base = reinterpret_cast<std::uintptr_t>(mapped);
     const std::uintptr_t start = roundUp(base, kHugePage);
@@ -69,7 +76,7 @@ void freeZeroed(void* memory, std::size_t bytes) {
         std::free(memory);
         return;
     }
-    munmap(memory, roundUp(bytes, kHugePage));
+    munmap(memory, roundUp(bytes, kPage));
 }
 
 }  // namespace ChartLib
