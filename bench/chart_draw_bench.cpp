@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/interaction/hit_test.h"
 #include "chartlib/interaction/pie_ranks.h"
+#include "chartlib/interaction/readout.h"
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/paint/chart_painter.h"
 #include "chartlib/text/chart_font.h"
@@ -142,10 +144,8 @@ void BM_ZoomedBar(benchmark::State& state) {
     }
 }
 
-// The answer to the pointer resting somewhere on the chart: what lies there and its readout,
-// over points spread across the plot (on the zero line, where every category answers) or the pie.
-void hover(benchmark::State& state, bool pie) {
-    const Chart& chart = cachedChart(pie, static_cast<int>(state.range(0)));
+// Points spread across the plot (on the zero line, where every category answers) or the pie.
+std::vector<QPointF> hoverPoints(const Chart& chart, bool pie) {
     const ChartGeometry& geometry = chart.chartGeometry();
     std::vector<QPointF> points;
     for (int i = 0; i < 97; ++i) {
@@ -160,7 +160,13 @@ void hover(benchmark::State& state, bool pie) {
                                 geometry.bar.axisLines.at(1).y1());
         }
     }
-    chart.readoutOf(chart.targetAt(points[0]));  // a pie orders its values on the first hover
+    return points;
+}
+
+// The answer to the pointer resting somewhere on the chart: what lies there and its readout.
+void hover(benchmark::State& state, bool pie) {
+    const Chart& chart = cachedChart(pie, static_cast<int>(state.range(0)));
+    const std::vector<QPointF> points = hoverPoints(chart, pie);
     std::size_t next = 0;
     for (auto _ : state) {
         const QString text = chart.readoutOf(chart.targetAt(points[next]));
@@ -169,12 +175,18 @@ void hover(benchmark::State& state, bool pie) {
     }
 }
 
-// The one ordering of a pie's values that the first hover of a slice costs.
-void BM_RankOrderPie(benchmark::State& state) {
+// The first hover of a slice after the data came (slices across the pie in turn, as a key
+// walks them): its readout, the slice's rank counted with nothing kept from an earlier hover.
+void BM_FirstHoverPie(benchmark::State& state) {
     const Chart& chart = cachedChart(true, static_cast<int>(state.range(0)));
+    const PieValues& values = chart.chartValues().pie;
+    int series = 0;
     for (auto _ : state) {
         PieRanks ranks;
-        benchmark::DoNotOptimize(ranks.rankOf(chart.model(), chart.chartValues().pie, 0));
+        const QString text = readoutText(sliceTarget(chart.chartGeometry(), values, series),
+                                         chart.model(), chart.chartValues(), ranks);
+        series = (series + 104729) % values.seriesCount();
+        benchmark::DoNotOptimize(text.constData());
     }
 }
 
@@ -215,7 +227,7 @@ BENCHMARK(BM_LayoutPie)->CHART_SIZES;
 BENCHMARK(BM_ZoomedBar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoverBar)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HoverPie)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RankOrderPie)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstHoverPie)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -87,12 +87,6 @@ void DataArray::copyText(int row, int column, char16_t* out) const {
     }
 }
 
-void DataArray::setNumber(int row, int column, double value) {
-    const std::size_t cell = checkedAt(row, column);
-    kinds_[cell] = CellKind::Number;
-    slots_[cell] = std::bit_cast<std::uint64_t>(value);
-}
-
 void DataArray::setText(int row, int column, std::u16string_view text) {
     const std::size_t cell = checkedTextCell(row, column, text.size());
     slots_[cell] = packText(texts_.add(text), text.size());
@@ -160,13 +154,10 @@ std::size_t DataArray::bytesFor(std::int64_t rows, std::int64_t columns, std::in
     return static_cast<std::size_t>(total);
 }
 
-std::size_t DataArray::checkedAt(int row, int column) const {
-    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
-        throw ChartError("cell (" + std::to_string(row) + ", " + std::to_string(column) +
-                         ") is outside the " + std::to_string(rows_) + " x " +
-                         std::to_string(columns_) + " data array");
-    }
-    return at(row, column);
+void DataArray::throwOutside(int row, int column) const {
+    throw ChartError("cell (" + std::to_string(row) + ", " + std::to_string(column) +
+                     ") is outside the " + std::to_string(rows_) + " x " +
+                     std::to_string(columns_) + " data array");
 }
 
 }  // namespace ChartLib

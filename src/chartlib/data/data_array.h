@@ -47,8 +47,13 @@ public:
     // Writes the textLength() code units of that text to `out`.
     void copyText(int row, int column, char16_t* out) const;
 
-    // The setters throw ChartError for a cell outside the array.
-    void setNumber(int row, int column, double value);
+    // The setters throw ChartError for a cell outside the array. Inline: a loader sets
+    // millions of numbers.
+    void setNumber(int row, int column, double value) {
+        const std::size_t cell = checkedAt(row, column);
+        kinds_[cell] = CellKind::Number;
+        slots_[cell] = std::bit_cast<std::uint64_t>(value);
+    }
     // Copies the text into the pool. Texts are never reclaimed while the array lives, so write
     // each text cell once. Throws ChartError for a text over 16,777,215 code units.
     void setText(int row, int column, std::u16string_view text);
@@ -73,7 +78,13 @@ public:
                                 std::int64_t unitsEach);
 
 private:
-    std::size_t checkedAt(int row, int column) const;
+    std::size_t checkedAt(int row, int column) const {
+        if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+            throwOutside(row, column);
+        }
+        return at(row, column);
+    }
+    [[noreturn]] void throwOutside(int row, int column) const;
     // checkedAt, and a ChartError unless a text of `length` units fits the cell and the pool.
     std::size_t checkedTextCell(int row, int column, std::size_t length) const;
     std::size_t at(int row, int column) const {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "chartlib/data/huge_pages.h"
+
 namespace ChartLib {
 
 namespace {
@@ -129,6 +131,7 @@ void TextPool::copy(std::uint64_t where, std::size_t length, char16_t* out) cons
 
 void TextPool::reserve(std::uint64_t texts, std::uint64_t unitsEach) {
     bytes_.reserve(bytes_.size() + worstBytes(texts, unitsEach));
+    adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
 }
 
 std::size_t TextPool::worstBytes(std::uint64_t texts, std::uint64_t unitsEach) {
