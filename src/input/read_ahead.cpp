@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "chartlib/data/zeroed_array.h"
 
 namespace chartview {
 
@@ -50,7 +51,7 @@ std::optional<std::size_t> readChunk(const PosixReadFile& file, std::span<std::b
 
 // A chunk's place while it is read and until it is handed on.
 struct Slot {
-    std::unique_ptr<std::byte[]> bytes;
+    std::byte* bytes = nullptr;
     std::size_t size = 0;
     bool read = false;  // false while free or being read
 };
@@ -68,9 +69,10 @@ public:
           chunkRecords_(chunkRecords),
           recordSize_(recordSize),
           prepare_(prepare),
+          memory_(static_cast<std::size_t>(buffers) * bufferBytes()),
           slots_(static_cast<std::size_t>(buffers)) {
         for (int i = 0; i < buffers; ++i) {
-            free_.push_back(std::make_unique_for_overwrite<std::byte[]>(bufferBytes()));
+            free_.push_back(&memory_[static_cast<std::size_t>(i) * bufferBytes()]);
         }
     }
 
@@ -119,7 +121,7 @@ public:
         {
             const std::lock_guard lock(mutex_);
             Slot& slot = slotOf(index);
-            free_.push_back(std::move(slot.bytes));
+            free_.push_back(slot.bytes);
             slot.read = false;
         }
         bufferFreed_.notify_one();
@@ -149,12 +151,12 @@ private:
     void readNext(std::unique_lock<std::mutex>& lock) {
         const std::int64_t index = nextClaim_++;
         Slot& slot = slotOf(index);
-        slot.bytes = std::move(free_.back());
+        slot.bytes = free_.back();
         free_.pop_back();
         lock.unlock();
         const std::int64_t first = index * chunkRecords_;
         const std::optional<std::size_t> size =
-            readChunk(file_, std::span<std::byte>(slot.bytes.get(), bufferBytes()), first,
+            readChunk(file_, std::span<std::byte>(slot.bytes, bufferBytes()), first,
                       std::min(count_ - first, chunkRecords_), recordSize_, prepare_);
         lock.lock();
         slot.size = size.value_or(0);
@@ -171,8 +173,11 @@ private:
     std::mutex mutex_;
     std::condition_variable chunkRead_;    // the caller waits on it
     std::condition_variable bufferFreed_;  // the second thread waits on it
+    // The buffers end to end, on huge pages where they are large: filling them first costs a
+    // page fault each 2 MiB rather than each 4 KiB.
+    ChartLib::ZeroedArray<std::byte> memory_;
     // Last in, first out: the buffer freed last is the one most likely still in cache.
-    std::vector<std::unique_ptr<std::byte[]>> free_;
+    std::vector<std::byte*> free_;
     std::vector<Slot> slots_;
     std::int64_t nextClaim_ = 0;
     bool failed_ = false;
@@ -217,7 +222,7 @@ bool readInChunks(const PosixReadFile& file, std::int64_t count, std::int64_t ch
         if (!chunk) {
             return false;
         }
-        sink(index * chunkRecords, std::span<const std::byte>(chunk->bytes.get(), chunk->size));
+        sink(index * chunkRecords, std::span<const std::byte>(chunk->bytes, chunk->size));
         chunks.release(index);
     }
     return true;

@@ -10,15 +10,23 @@ namespace ChartLib {
 namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-constexpr std::uintptr_t kPage = 4096;
 
 std::uintptr_t roundUp(std::uintptr_t value, std::uintptr_t unit) {
     return (value + unit - 1) & ~(unit - 1);
 }
 
+// From here on an array is worth a mapping of its own: a huge page costs about what a dozen
+// 4 KiB page faults do.
+constexpr std::size_t kOwnMappingFrom = 256 << 10;
+
 bool ownMapping(std::size_t bytes) {
     // Past the largest sizes a mapping can have, calloc gives the answer (none).
-    return bytes >= kHugePage && bytes <= SIZE_MAX / 2;
+    return bytes >= kOwnMappingFrom && bytes <= SIZE_MAX / 2;
+}
+
+// The length of an own mapping: whole huge pages, so that none of it falls back to 4 KiB pages.
+std::uintptr_t mappingLength(std::size_t bytes) {
+    return roundUp(bytes, kHugePage);
 }
 
 }  // namespace
@@ -40,10 +48,9 @@ void* allocateZeroed(std::size_t bytes) {
     if (!ownMapping(bytes)) {
         return std::calloc(bytes, 1);
     }
-    // Mapped one huge page longer, then cut to start on a huge page: no more address space
-    // kept than calloc takes, which the memory budget counts on. Under an address limit too
-    // tight for the longer mapping, a mapping of the length alone.
-    const std::uintptr_t length = roundUp(bytes, kPage);
+    // Mapped one huge page longer, then cut to start on a huge page. Under an address limit too
+    // tight for the longer mapping, a mapping of the length alone, wherever it falls.
+    const std::uintptr_t length = mappingLength(bytes);
     constexpr int kProtection = PROT_READ | PROT_WRITE;
     constexpr int kFlags = MAP_PRIVATE | MAP_ANONYMOUS;
     void* mapped = mmap(nullptr, length + kHugePage, kProtection, kFlags, -1, 0);
@@ -76,7 +83,7 @@ void freeZeroed(void* memory, std::size_t bytes) {
         std::free(memory);
         return;
     }
-    munmap(memory, roundUp(bytes, kPage));
+    munmap(memory, mappingLength(bytes));
 }
 
 }  // namespace ChartLib

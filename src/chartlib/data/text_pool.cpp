@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include "chartlib/data/huge_pages.h"
 
 namespace ChartLib {
 
@@ -131,7 +130,6 @@ void TextPool::copy(std::uint64_t where, std::size_t length, char16_t* out) cons
 
 void TextPool::reserve(std::uint64_t texts, std::uint64_t unitsEach) {
     bytes_.reserve(bytes_.size() + worstBytes(texts, unitsEach));
-    adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
 }
 
 std::size_t TextPool::worstBytes(std::uint64_t texts, std::uint64_t unitsEach) {

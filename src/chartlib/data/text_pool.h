@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chartlib/data/huge_pages.h"
+
 namespace ChartLib {
 
 // Texts of UTF-16 code units kept compactly, each read back exactly as added: trailing zero
@@ -40,7 +42,7 @@ public:
     void clear() { bytes_.clear(); }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    HugePageVector<std::uint8_t> bytes_;
 };
 
 }  // namespace ChartLib

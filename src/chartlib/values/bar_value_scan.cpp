@@ -15,7 +15,7 @@ BarValueScan::BarValueScan(int rows, int seriesCount)
       filling_(static_cast<std::size_t>(std::clamp(seriesCount, 0, kMaxLayeredSeries))),
       blocks_(filling_.size()) {
     const auto blockCount = static_cast<std::size_t>((rows_ + blockSize_ - 1) / blockSize_);
-    for (std::vector<ColumnEnvelope>& blocks : blocks_) {
+    for (HugePageVector<ColumnEnvelope>& blocks : blocks_) {
         blocks.reserve(blockCount);
     }
 }

@@ -63,9 +63,9 @@ private:
     int rows_ = 0;
     int next_ = 0;  // the row expected next; -1 once the order was broken
     std::int64_t blockSize_ = 1;
-    std::int64_t blockEnd_ = 0;                        // the row after the block being filled
-    std::vector<ColumnEnvelope> filling_;              // the block being filled, for each series
-    std::vector<std::vector<ColumnEnvelope>> blocks_;  // the blocks filled, for each series
+    std::int64_t blockEnd_ = 0;                           // the row after the block being filled
+    std::vector<ColumnEnvelope> filling_;                 // the block being filled, for each series
+    std::vector<HugePageVector<ColumnEnvelope>> blocks_;  // the blocks filled, for each series
 };
 
 }  // namespace ChartLib

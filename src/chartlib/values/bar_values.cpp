@@ -39,10 +39,10 @@ ColumnEnvelope rowsEnvelope(const ChartModel& model, std::int64_t begin, std::in
 }
 
 // Block k of every series joined: from the series' blocks where they were kept, else read.
-std::vector<ColumnEnvelope> categoryBlocks(const ChartModel& model, const BarValues& values,
-                                           std::int64_t blockSize) {
+HugePageVector<ColumnEnvelope> categoryBlocks(const ChartModel& model, const BarValues& values,
+                                              std::int64_t blockSize) {
     const std::int64_t rows = model.rowCount();
-    std::vector<ColumnEnvelope> blocks(
+    HugePageVector<ColumnEnvelope> blocks(
         static_cast<std::size_t>((rows + blockSize - 1) / blockSize));
     for (std::size_t block = 0; block < blocks.size(); ++block) {
         if (values.series.empty()) {
@@ -82,7 +82,7 @@ BarValues barValuesOf(const ChartModel& model, std::vector<BlockEnvelopes> serie
     const int rows = model.rowCount();
     const std::int64_t blockSize = barBlockSize(rows);
     values.series = std::move(series);
-    const std::vector<ColumnEnvelope> blocks = categoryBlocks(model, values, blockSize);
+    const HugePageVector<ColumnEnvelope> blocks = categoryBlocks(model, values, blockSize);
     values.categories = EnvelopeTree(rows, blockSize, blocks);
     values.range = withZero(values.categories.of(0, rows, [](std::int64_t, std::int64_t) {
         return ColumnEnvelope{};  // never asked: every block is whole

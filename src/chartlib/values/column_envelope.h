@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "chartlib/data/huge_pages.h"
+
 namespace ChartLib {
 
 // The values that fall into one pixel column: their minimum and maximum (the M4 idea for
@@ -107,7 +109,8 @@ public:
     BlockEnvelopes() = default;
     // Blocks of `blockSize` items (at least 1; the last may be shorter) of items 0..count-1,
     // made elsewhere: `blocks` holds one envelope per block, as scan makes them.
-    BlockEnvelopes(std::int64_t count, std::int64_t blockSize, std::vector<ColumnEnvelope> blocks)
+    BlockEnvelopes(std::int64_t count, std::int64_t blockSize,
+                   HugePageVector<ColumnEnvelope> blocks)
         : count_(std::max<std::int64_t>(count, 0)),
           blockSize_(std::max<std::int64_t>(blockSize, 1)),
           blocks_(std::move(blocks)) {}
@@ -179,7 +182,7 @@ public:
 private:
     std::int64_t count_ = 0;
     std::int64_t blockSize_ = 1;
-    std::vector<ColumnEnvelope> blocks_;
+    HugePageVector<ColumnEnvelope> blocks_;
 };
 
 }  // namespace ChartLib

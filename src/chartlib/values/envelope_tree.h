@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "chartlib/data/huge_pages.h"
 #include "chartlib/values/column_envelope.h"
 
 namespace ChartLib {
@@ -60,7 +61,7 @@ private:
     std::int64_t count_ = 0;
     std::int64_t blockSize_ = 1;
     // With n blocks: tree_[n + k] is block k, tree_[i] joins tree_[2i] and tree_[2i + 1].
-    std::vector<Extent> tree_;
+    HugePageVector<Extent> tree_;
 };
 
 }  // namespace ChartLib

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "chartlib/data/huge_pages.h"
+
 namespace ChartLib {
 
 // A series and the value it is ranked by.
@@ -45,7 +47,7 @@ public:
         }
     }
     // The largest (kMaxRankedSeries at most), largest first.
-    std::vector<Ranked> take() && {
+    HugePageVector<Ranked> take() && {
         pick();
         std::ranges::sort(candidates_, larger);
         return std::move(candidates_);
@@ -67,7 +69,7 @@ private:
         }
     }
 
-    std::vector<Ranked> candidates_;
+    HugePageVector<Ranked> candidates_;
     std::optional<Ranked> bar_;
 };
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "chartlib/data/huge_pages.h"
 #include "chartlib/model/chart_model.h"
 
 namespace ChartLib {
@@ -12,7 +11,6 @@ namespace ChartLib {
 PieValueScan::PieValueScan(int count)
     : count_(std::max(count, 0)), largest_(static_cast<std::size_t>(count_)) {
     sums_.reserve(static_cast<std::size_t>(count_));
-    adviseHugePages(sums_.data(), sums_.capacity() * sizeof(double));  // filled to the end
     const auto blocks =
         static_cast<std::size_t>((count_ + WidestLeaves::kSeries - 1) / WidestLeaves::kSeries);
     leaves_.widest.reserve(blocks);

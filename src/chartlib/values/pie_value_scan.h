@@ -54,7 +54,7 @@ private:
     int count_ = 0;
     int next_ = 0;  // the series expected next; -1 once the order was broken
     double running_ = 0;
-    std::vector<double> sums_;
+    HugePageVector<double> sums_;
     std::vector<std::uint64_t> counted_;  // flag i is bit i % 64 of word i / 64
     WidestLeaves leaves_;
     LargestRanked largest_;

@@ -41,8 +41,9 @@ PieValues PieValues::scan(const ChartModel& model) {
     return std::move(scan).finish(model);
 }
 
-PieValues PieValues::fromScan(const ChartModel& model, std::vector<double> sums, RankedBits counted,
-                              double running, WidestLeaves leaves, LargestRanked&& everyCounted) {
+PieValues PieValues::fromScan(const ChartModel& model, HugePageVector<double> sums,
+                              RankedBits counted, double running, WidestLeaves leaves,
+                              LargestRanked&& everyCounted) {
     PieValues pie;
     pie.sums_ = std::move(sums);
     pie.counted_ = std::move(counted);
@@ -110,7 +111,7 @@ void PieValues::buildWidestTree(WidestLeaves leaves) {
     widestTree_.assign(2 * leaves_, -1);
     std::ranges::copy(leaves.widest, widestTree_.begin() + static_cast<std::ptrdiff_t>(leaves_));
     // Each node's span kept beside it while building: the same comparisons wider() makes.
-    std::vector<double> spans(2 * leaves_, 0);
+    HugePageVector<double> spans(2 * leaves_, 0);
     std::ranges::copy(leaves.spans, spans.begin() + static_cast<std::ptrdiff_t>(leaves_));
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
         const std::int32_t earlier = widestTree_[2 * node];

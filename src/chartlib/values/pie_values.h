@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chartlib/data/huge_pages.h"
 #include "chartlib/values/largest_ranked.h"
 #include "chartlib/values/ranked_bits.h"
 
@@ -28,8 +29,8 @@ struct WidestLeaves {
         }
     }
 
-    std::vector<std::int32_t> widest;  // the widest series of each block
-    std::vector<double> spans;         // and its span
+    HugePageVector<std::int32_t> widest;  // the widest series of each block
+    HugePageVector<double> spans;         // and its span
 };
 
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
@@ -47,8 +48,9 @@ public:
     // The pass from what PieValueScan gathered as the values of `model` came: the running sums
     // of the counted values (`running` in all), which series count, the widest of each block
     // and the ranking of every counted series.
-    static PieValues fromScan(const ChartModel& model, std::vector<double> sums, RankedBits counted,
-                              double running, WidestLeaves leaves, LargestRanked&& everyCounted);
+    static PieValues fromScan(const ChartModel& model, HugePageVector<double> sums,
+                              RankedBits counted, double running, WidestLeaves leaves,
+                              LargestRanked&& everyCounted);
     // Whether a series of this value is a slice: one non-negative and finite.
     static bool isSlice(double value) { return std::isfinite(value) && value >= 0; }
     // Re-reads which counted series ask for a share label (shown outside, with the percent),
@@ -68,7 +70,7 @@ public:
     using Ranked = RankedValue;
     // The labelled series of the largest values, largest first (of equal values the earlier
     // series first): all of them, or the first kMaxRanked.
-    const std::vector<Ranked>& largestLabelled() const { return largest_; }
+    const HugePageVector<Ranked>& largestLabelled() const { return largest_; }
     static constexpr int kMaxRanked = kMaxRankedSeries;
 
     // Where the slice of `series` ends, in degrees clockwise from 12 o'clock; 0 for series -1.
@@ -110,16 +112,16 @@ private:
     void buildWidestTree(WidestLeaves leaves);
     int widestInBlocks(int firstBlock, int lastBlock) const;
 
-    std::vector<double> sums_;  // of the counted values (times scale_) up to each series
+    HugePageVector<double> sums_;  // of the counted values (times scale_) up to each series
     double total_ = 0;
     double scale_ = 1;
     double perValue_ = 0;  // degrees per value
     RankedBits counted_;
     RankedBits labelled_;
-    std::vector<Ranked> largest_;
+    HugePageVector<Ranked> largest_;
     // A tournament tree over blocks of series: leaf b holds the widest series of block b, each
     // node the wider of its children (the earlier one when equal); -1 for padding.
-    std::vector<std::int32_t> widestTree_;
+    HugePageVector<std::int32_t> widestTree_;
     std::size_t leaves_ = 0;
 };
 

@@ -20,13 +20,15 @@ using chartview::testing::stopFailingAllocations;
 using chartview::testing::TempFiles;
 
 // The allocations that grow with the file: the table, its texts, the values passes, the
-// reading's buffers. Smaller ones are Qt's and the chart's own bookkeeping.
+// reading's buffers (operator new, or mappings of their own). Smaller ones are Qt's and the
+// chart's own bookkeeping.
 constexpr std::size_t kLargeBytes = 64 * 1024;
 
 TEST(AllocationFailureTest, EachLargeAllocationOfTheLoadThatFailsEndsItWithDataError) {
     TempFiles files;
-    // Over 4 MiB, so that a second thread and its buffers share the reading.
-    const std::string data = files.write(u"d.dat"_s, encodeFile(numberedRecords(13000)));
+    // Over 4 MiB, so that a second thread and its buffers share the reading, and enough
+    // records that a pie's cells are mapped on their own too.
+    const std::string data = files.write(u"d.dat"_s, encodeFile(numberedRecords(20000)));
     for (const char* rest : {"|A|B|0|0|one|two|1", "|A|B|0|1|one|two|1"}) {
         SCOPED_TRACE(rest);
         const auto fields = LaunchFields::split(data + rest);

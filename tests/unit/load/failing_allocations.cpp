@@ -1,6 +1,11 @@
 #include "unit/load/failing_allocations.h"
 
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -17,7 +22,7 @@ bool shouldFail(std::size_t size) {
     if (!armed.load(std::memory_order_relaxed) || size < largeBytes.load()) {
         return false;
     }
-    if (untilFailure.fetch_sub(1) != 1) {
+    if (untilFailure.fetch_sub(1) > 1) {
         return false;
     }
     failed = true;
@@ -49,6 +54,17 @@ void* operator new(std::size_t size) {
         return memory;
     }
     throw std::bad_alloc();
+}
+
+// The system call itself for every other mapping.
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int fd,
+                      off_t offset) {
+    if ((flags & MAP_ANONYMOUS) != 0 && chartview::testing::shouldFail(length)) {
+        errno = ENOMEM;
+        return MAP_FAILED;
+    }
+    return reinterpret_cast<void*>(
+        syscall(SYS_mmap, address, length, protection, flags, fd, offset));
 }
 
 void operator delete(void* memory) noexcept {

@@ -193,7 +193,7 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
                 model.setLabelLocation(3, LabelLocation::None);
                 pie.readLabelSettings(model);
             }
-            const std::vector<PieValues::Ranked>& largest = pie.largestLabelled();
+            const auto& largest = pie.largestLabelled();
             ASSERT_EQ(largest.size(), expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 ASSERT_EQ(largest[i].series, expected[i].second) << i;
