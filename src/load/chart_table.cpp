@@ -30,6 +30,24 @@ constexpr std::size_t kPackedValueBytes = 2 * sizeof(double);
 static_assert(kPackedValueBytes + 2 + 2 * kLabelCellUnits <= kRecordSize,
               "a packed record fits where its record was");
 
+// Calls place(index, label entry, Value1, Value2) for each record packRecords packed, the first
+// with index `firstIndex`.
+template <class Place>
+void forEachPacked(std::int64_t firstIndex, std::span<const std::byte> packed, Place&& place) {
+    const auto* at = reinterpret_cast<const std::uint8_t*>(packed.data());
+    const auto* const end = at + packed.size();
+    for (int i = static_cast<int>(firstIndex); at < end; ++i) {
+        double value1 = 0;
+        double value2 = 0;
+        std::memcpy(&value1, at, sizeof(double));
+        std::memcpy(&value2, at + sizeof(double), sizeof(double));
+        at += kPackedValueBytes;
+        const std::span<const std::uint8_t> label(at, ChartLib::TextPool::entrySize(at));
+        at += label.size();
+        place(i, label, value1, value2);
+    }
+}
+
 }  // namespace
 
 std::int64_t ChartTable::lastIndexFor(double lastIndex) {
@@ -101,23 +119,29 @@ std::size_t ChartTable::packRecords(std::span<std::byte> records) {
 }
 
 void ChartTable::placePacked(std::int64_t firstIndex, std::span<const std::byte> packed) {
-    const auto* at = reinterpret_cast<const std::uint8_t*>(packed.data());
-    const auto* const end = at + packed.size();
-    const bool bar = chartType_ == ChartLib::ChartType::Bar2d;
-    for (int i = static_cast<int>(firstIndex); at < end; ++i) {
-        double value1 = 0;
-        double value2 = 0;
-        std::memcpy(&value1, at, sizeof(double));
-        std::memcpy(&value2, at + sizeof(double), sizeof(double));
-        at += kPackedValueBytes;
-        const std::span<const std::uint8_t> label(at, ChartLib::TextPool::entrySize(at));
-        at += label.size();
-        if (bar) {
-            cells_.setEncodedText(i, 0, label, kLabelCellUnits);
-        } else {
-            cells_.setEncodedText(0, i, label, kLabelCellUnits);
-        }
-        placeValues(i, value1, value2);
+    // A loop for each chart type, so that a record's cells and its values pass inline into it:
+    // a million records make a call or two a record count.
+    if (chartType_ == ChartLib::ChartType::Bar2d) {
+        forEachPacked(
+            firstIndex, packed,
+            [this](int i, std::span<const std::uint8_t> label, double value1, double value2) {
+                cells_.setEncodedText(i, 0, label, kLabelCellUnits);
+                cells_.setNumber(i, 1, value1);
+                cells_.setNumber(i, 2, value2);
+                values_.addRow(i, value1, value2);
+            });
+    } else {
+        int end = static_cast<int>(firstIndex);
+        forEachPacked(
+            firstIndex, packed,
+            [this, &end](int i, std::span<const std::uint8_t> label, double value1, double) {
+                cells_.setEncodedText(0, i, label, kLabelCellUnits);
+                cells_.setNumber(1, i, value1);
+                end = i + 1;
+            });
+        // Read back while still in cache: a pie's values pass takes a run at a time.
+        const int first = static_cast<int>(firstIndex);
+        values_.addSeriesRun(first, end - first, [this](int i) { return cells_.number(1, i); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <sstream>
 
 #include "chartlib/values/view_range.h"
@@ -34,6 +35,15 @@ std::string at(const char* what, std::size_t index) {
 
 }  // namespace
 
+std::vector<RankedValue> rankedLabels(const PieValues& values) {
+    std::vector<RankedValue> ranked;
+    LargestFirst reader = values.largestLabelled();
+    while (const std::optional<RankedValue> next = reader.next()) {
+        ranked.push_back(*next);
+    }
+    return ranked;
+}
+
 std::string pieValuesDifference(const PieValues& actual, const PieValues& expected) {
     FirstDifference diff;
     if (!diff.same(actual.seriesCount(), expected.seriesCount(), "series") ||
@@ -51,8 +61,8 @@ std::string pieValuesDifference(const PieValues& actual, const PieValues& expect
             return diff.found();
         }
     }
-    const auto& largest = actual.largestLabelled();
-    const auto& expectedLargest = expected.largestLabelled();
+    const std::vector<RankedValue> largest = rankedLabels(actual);
+    const std::vector<RankedValue> expectedLargest = rankedLabels(expected);
     if (!diff.same(largest.size(), expectedLargest.size(), "ranked labels")) {
         return diff.found();
     }

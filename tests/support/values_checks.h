@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "chartlib/model/chart_model.h"
 #include "chartlib/values/bar_values.h"
@@ -14,5 +15,7 @@ namespace ChartLib::testing {
 std::string pieValuesDifference(const PieValues& actual, const PieValues& expected);
 std::string barValuesDifference(const ChartModel& model, const BarValues& actual,
                                 const BarValues& expected);
+// Every labelled series `values` ranks, read largest first.
+std::vector<RankedValue> rankedLabels(const PieValues& values);
 
 }  // namespace ChartLib::testing

@@ -13,14 +13,6 @@ namespace ChartLib {
 
 namespace {
 
-constexpr int kLengthBits = 24;
-constexpr std::uint64_t kMaxTextLength = (std::uint64_t{1} << kLengthBits) - 1;
-constexpr std::uint64_t kMaxPoolOffset = (std::uint64_t{1} << (64 - kLengthBits)) - 1;
-
-std::uint64_t packText(std::uint64_t offset, std::uint64_t length) {
-    return (offset << kLengthBits) | length;
-}
-
 // Cells for a table, or bad_alloc when no memory can hold that many (rows * columns cannot
 // overflow 64 bits for int dimensions, but their slots' bytes can).
 std::size_t cellCount(int rows, int columns) {
@@ -93,23 +85,13 @@ void DataArray::setText(int row, int column, std::u16string_view text) {
     kinds_[cell] = CellKind::Text;
 }
 
-void DataArray::setEncodedText(int row, int column, std::span<const std::uint8_t> entry,
-                               std::size_t length) {
-    const std::size_t cell = checkedTextCell(row, column, length);
-    slots_[cell] = packText(texts_.addEncoded(entry), length);
-    kinds_[cell] = CellKind::Text;
+void DataArray::throwTextTooLong(std::size_t length) {
+    throw ChartError("a text of " + std::to_string(length) +
+                     " code units is longer than a cell holds (16,777,215)");
 }
 
-std::size_t DataArray::checkedTextCell(int row, int column, std::size_t length) const {
-    const std::size_t cell = checkedAt(row, column);
-    if (length > kMaxTextLength) {
-        throw ChartError("a text of " + std::to_string(length) +
-                         " code units is longer than a cell holds (16,777,215)");
-    }
-    if (texts_.byteSize() > kMaxPoolOffset) {
-        throw ChartError("the data array's text pool is full");
-    }
-    return cell;
+void DataArray::throwPoolFull() {
+    throw ChartError("the data array's text pool is full");
 }
 
 void DataArray::setEmpty(int row, int column) {

@@ -60,7 +60,11 @@ public:
     // The same for a text of `length` code units given as the entry TextPool::encode made of
     // it, so that a text can be encoded on another thread and only copied here.
     void setEncodedText(int row, int column, std::span<const std::uint8_t> entry,
-                        std::size_t length);
+                        std::size_t length) {
+        const std::size_t cell = checkedTextCell(row, column, length);
+        slots_[cell] = packText(texts_.addEncoded(entry), length);
+        kinds_[cell] = CellKind::Text;
+    }
     void setEmpty(int row, int column);
 
     // Room for `texts` more texts of up to `unitsEach` code units, so that filling the array
@@ -78,6 +82,10 @@ public:
                                 std::int64_t unitsEach);
 
 private:
+    static constexpr int kLengthBits = 24;
+    static constexpr std::uint64_t kMaxTextLength = (std::uint64_t{1} << kLengthBits) - 1;
+    static constexpr std::uint64_t kMaxPoolOffset = (std::uint64_t{1} << (64 - kLengthBits)) - 1;
+
     std::size_t checkedAt(int row, int column) const {
         if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
             throwOutside(row, column);
@@ -86,7 +94,21 @@ private:
     }
     [[noreturn]] void throwOutside(int row, int column) const;
     // checkedAt, and a ChartError unless a text of `length` units fits the cell and the pool.
-    std::size_t checkedTextCell(int row, int column, std::size_t length) const;
+    std::size_t checkedTextCell(int row, int column, std::size_t length) const {
+        const std::size_t cell = checkedAt(row, column);
+        if (length > kMaxTextLength) {
+            throwTextTooLong(length);
+        }
+        if (texts_.byteSize() > kMaxPoolOffset) {
+            throwPoolFull();
+        }
+        return cell;
+    }
+    [[noreturn]] static void throwTextTooLong(std::size_t length);
+    [[noreturn]] static void throwPoolFull();
+    static std::uint64_t packText(std::uint64_t offset, std::uint64_t length) {
+        return (offset << kLengthBits) | length;
+    }
     std::size_t at(int row, int column) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) +
                static_cast<std::size_t>(row);

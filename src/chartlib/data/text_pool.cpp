@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 
-
 namespace ChartLib {
 
 namespace {
@@ -108,12 +107,6 @@ std::size_t TextPool::entrySize(const std::uint8_t* entry) {
     std::uint64_t header = 0;
     const std::uint8_t* units = readHeader(entry, header);
     return std::size_t(units - entry) + (header >> 1) * ((header & 1) ? 2 : 1);
-}
-
-std::uint64_t TextPool::addEncoded(std::span<const std::uint8_t> entry) {
-    const std::size_t where = bytes_.size();
-    bytes_.insert(bytes_.end(), entry.begin(), entry.end());
-    return where;
 }
 
 void TextPool::copy(std::uint64_t where, std::size_t length, char16_t* out) const {

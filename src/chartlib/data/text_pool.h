@@ -29,7 +29,12 @@ public:
     static std::size_t entrySize(const std::uint8_t* entry);
     // Adds the text whose entry encode() wrote (`entry`: exactly its bytes) and returns where
     // it starts, as add() does for the text itself.
-    std::uint64_t addEncoded(std::span<const std::uint8_t> entry);
+    // Inline: a loader adds a million.
+    std::uint64_t addEncoded(std::span<const std::uint8_t> entry) {
+        const std::size_t where = bytes_.size();
+        bytes_.insert(bytes_.end(), entry.begin(), entry.end());
+        return where;
+    }
 
     // Room for `texts` more texts of up to `unitsEach` code units, so that adding them never
     // moves the pool. Pages the texts do not fill are never touched.

@@ -1,5 +1,6 @@
 #include "chartlib/model/series_styles.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "chartlib/model/chart_error.h"
@@ -73,8 +74,15 @@ std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
 }
 
 void SeriesStyles::repeat(std::size_t first, std::size_t period) {
-    for (std::size_t series = first + period; series < size_; ++series) {
-        setId(series, idOf(series - period));
+    // Copied a run at a time, each run as long as all before it: the series from `first` on
+    // repeat with the period already, so a run may come from any whole number of periods back.
+    for (std::size_t done = period; first + done < size_ && done > 0; done *= 2) {
+        const std::size_t count = std::min(done, size_ - first - done);
+        if (wide_) {
+            std::copy_n(&wideIds_[first], count, &wideIds_[first + done]);
+        } else {
+            std::copy_n(&narrowIds_[first], count, &narrowIds_[first + done]);
+        }
     }
 }
 

@@ -31,9 +31,15 @@ QImage hatchOver(const QImage& hatch, const QColor& ground) {
 }
 
 // Qt's raster engine hands a textured fill of 96 spans or more to its thread pool and waits
-// for the pool: a round trip that costs more than a thin slice's pixels. A hard-edged slice
-// has at most two spans a row, so bands of this many device rows stay below that.
-constexpr double kBandRows = 40;
+// for the pool: a round trip that costs more than a thin slice's pixels. Bands of this many
+// spans stay below that: a hard-edged slice has at most two spans a device row, and one of at
+// most half the circle, convex, has one.
+constexpr double kBandSpans = 80;
+
+// The most spans a device row of a hard-edged fill of `slice` has.
+int spansPerRow(const FilledSlice& slice) {
+    return slice.spanDegrees <= 180 ? 1 : 2;
+}
 
 }  // namespace
 
@@ -53,18 +59,18 @@ void ShapePainter::fillSlice(const QPointF& center, double radius, const FilledS
     path.arcTo(circle, 90.0 - slice.startDegrees, -slice.spanDegrees);
     path.closeSubpath();
     if (slice.fill.patternCode >= 0 && painter_.testRenderHint(QPainter::Antialiasing)) {
-        fillSmoothHatched(path, slice.fill);
+        fillSmoothHatched(path, slice.fill, spansPerRow(slice));
     } else {
-        fillPath(path, brushOf(slice.fill));
+        fillPath(path, brushOf(slice.fill), spansPerRow(slice));
     }
 }
 
-void ShapePainter::fillSmoothHatched(const QPainterPath& path, const Fill& fill) {
+void ShapePainter::fillSmoothHatched(const QPainterPath& path, const Fill& fill, int spansPerRow) {
     if (fill.filled) {
         painter_.fillPath(path, fill.color);
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    fillPath(path, hatchBrush(fill.patternCode, fill.hatchInk));
+    fillPath(path, hatchBrush(fill.patternCode, fill.hatchInk), spansPerRow);
     painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
@@ -104,14 +110,15 @@ void ShapePainter::drawLines(const TextBox& text) {
     }
 }
 
-void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush) {
+void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush, int spansPerRow) {
     const QTransform& toDevice = painter_.deviceTransform();
     if (brush.style() != Qt::TexturePattern || painter_.testRenderHint(QPainter::Antialiasing) ||
         painter_.hasClipping() || toDevice.type() > QTransform::TxScale) {
         painter_.fillPath(path, brush);
         return;
     }
-    const int step = std::max(1, static_cast<int>(kBandRows / std::abs(toDevice.m22())) - 1);
+    const int step =
+        std::max(1, static_cast<int>(kBandSpans / spansPerRow / std::abs(toDevice.m22())) - 1);
     const QRect bounds = path.boundingRect().toAlignedRect();
     for (int top = bounds.top(); top <= bounds.bottom(); top += step) {
         // A row more than the step, so that no device row is left out at fractional scales:

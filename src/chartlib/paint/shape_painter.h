@@ -30,9 +30,10 @@ private:
     // A patterned area drawn smooth: its ground smooth and its hatch hard (hatch dots are
     // whole pixels anyway), since a smooth texture fill costs a round trip to the raster
     // engine's threads every few rows.
-    void fillSmoothHatched(const QPainterPath& path, const Fill& fill);
-    // painter_.fillPath, in bands where that saves the raster engine's threads a round trip.
-    void fillPath(const QPainterPath& path, const QBrush& brush);
+    void fillSmoothHatched(const QPainterPath& path, const Fill& fill, int spansPerRow);
+    // painter_.fillPath, in bands where that saves the raster engine's threads a round trip;
+    // `spansPerRow`: the most spans a device row of the path's hard-edged fill has.
+    void fillPath(const QPainterPath& path, const QBrush& brush, int spansPerRow);
     // The brush of a fill: its colour, or a tile of the hatch over the colour, so that a
     // patterned area takes one fill rather than two.
     QBrush brushOf(const Fill& fill);

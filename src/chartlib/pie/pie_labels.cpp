@@ -91,7 +91,9 @@ ChosenLabels chooseShareLabels(const PieValues& values, int lines, double width,
     ChosenLabels chosen;
     // Once a label finds no room, only labels of slices as large may still be taken.
     std::optional<double> leftOutValue;
-    for (const PieValues::Ranked& ranked : values.largestLabelled()) {
+    LargestFirst largest = values.largestLabelled();
+    while (const std::optional<PieValues::Ranked> next = largest.next()) {
+        const PieValues::Ranked& ranked = *next;
         const bool full = std::min(chosen.left.labels.size(), chosen.right.labels.size()) >=
                           static_cast<std::size_t>(std::max(lines, 0));
         if (full || (leftOutValue && ranked.value < *leftOutValue)) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,54 @@ namespace ChartLib {
 struct RankedValue {
     double value = 0;
     std::int32_t series = 0;
+};
+
+// The order of a ranking: the larger value first, of equal values the earlier series. An
+// object, so that sorting and heaps inline it.
+inline constexpr auto rankedBefore = [](const RankedValue& a, const RankedValue& b) {
+    return a.value > b.value || (a.value == b.value && a.series < b.series);
+};
+// The same order as a heap's comparison: the first ranked on top.
+inline constexpr auto rankedAfter = [](const RankedValue& a, const RankedValue& b) {
+    return rankedBefore(b, a);
+};
+
+// Reads a heap of ranked series (made with rankedAfter) in ranking order without changing it,
+// as far as the reader goes: the k-th costs O(log k), so a reader that stops after a few
+// hundred of a million never pays for ordering the rest.
+class LargestFirst {
+public:
+    // Reads at most `limit` of them.
+    LargestFirst(std::span<const RankedValue> heap, std::size_t limit) : heap_(heap), left_(limit) {
+        if (!heap_.empty()) {
+            frontier_.push_back(0);
+        }
+    }
+
+    // The next ranked series; nullopt after the last.
+    std::optional<RankedValue> next() {
+        if (frontier_.empty() || left_ == 0) {
+            return std::nullopt;
+        }
+        --left_;
+        std::ranges::pop_heap(frontier_, rankedAfter, [this](std::size_t at) { return heap_[at]; });
+        const std::size_t at = frontier_.back();
+        frontier_.pop_back();
+        // Its children rank after it, and before everything under them.
+        for (const std::size_t child : {2 * at + 1, 2 * at + 2}) {
+            if (child < heap_.size()) {
+                frontier_.push_back(child);
+                std::ranges::push_heap(frontier_, rankedAfter,
+                                       [this](std::size_t i) { return heap_[i]; });
+            }
+        }
+        return heap_[at];
+    }
+
+private:
+    std::span<const RankedValue> heap_;
+    std::size_t left_;
+    std::vector<std::size_t> frontier_;  // places in heap_ not read yet, whose parents were
 };
 
 // The most series a ranking keeps: more share labels than the columns beside any pie of at
@@ -34,43 +84,28 @@ public:
     // may fail for memory). Throws std::bad_alloc.
     explicit LargestRanked(std::size_t offers) { candidates_.reserve(std::min(offers, 2 * kKeep)); }
 
+    // Inline: a loader offers a million series, and most fall short of the bar.
     void offer(const Ranked& ranked) {
-        if (bar_ && !larger(ranked, *bar_)) {
-            return;
-        }
-        if (candidates_.capacity() == 0) {
-            candidates_.reserve(2 * kKeep);
-        }
-        candidates_.push_back(ranked);
-        if (candidates_.size() == 2 * kKeep) {
-            pick();
+        if (rankedBefore(ranked, bar_)) {
+            keep(ranked);
         }
     }
-    // The largest (kMaxRankedSeries at most), largest first.
+    // A heap holding the largest kMaxRankedSeries (or all) on top, to read with LargestFirst:
+    // made in O(n), where sorting would cost O(n log n) for what a reader mostly never reaches.
     HugePageVector<Ranked> take() && {
-        pick();
-        std::ranges::sort(candidates_, larger);
+        std::ranges::make_heap(candidates_, rankedAfter);
         return std::move(candidates_);
     }
 
 private:
-    // The order of the ranking: the larger value first, of equal values the earlier series. An
-    // object, so that sorting inlines it.
-    static constexpr auto larger = [](const Ranked& a, const Ranked& b) {
-        return a.value > b.value || (a.value == b.value && a.series < b.series);
-    };
     static constexpr auto kKeep = static_cast<std::size_t>(kMaxRankedSeries);
 
-    void pick() {
-        if (candidates_.size() > kKeep) {
-            std::ranges::nth_element(candidates_, candidates_.begin() + kKeep - 1, larger);
-            candidates_.resize(kKeep);
-            bar_ = candidates_.back();  // the smallest kept: nth_element put it there
-        }
-    }
+    void keep(const Ranked& ranked);
+    void pick();
 
     HugePageVector<Ranked> candidates_;
-    std::optional<Ranked> bar_;
+    // What a series must rank before to be kept: at first below every value offered.
+    Ranked bar_{-std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::max()};
 };
 
 }  // namespace ChartLib

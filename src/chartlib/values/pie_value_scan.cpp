@@ -9,12 +9,10 @@
 namespace ChartLib {
 
 PieValueScan::PieValueScan(int count)
-    : count_(std::max(count, 0)), largest_(static_cast<std::size_t>(count_)) {
-    sums_.reserve(static_cast<std::size_t>(count_));
-    const auto blocks =
-        static_cast<std::size_t>((count_ + WidestLeaves::kSeries - 1) / WidestLeaves::kSeries);
-    leaves_.widest.reserve(blocks);
-    leaves_.spans.reserve(blocks);
+    : count_(std::max(count, 0)),
+      sums_(static_cast<std::size_t>(count_)),
+      leaves_(count_),
+      largest_(static_cast<std::size_t>(count_)) {
     counted_.resize((static_cast<std::size_t>(count_) + 63) / 64);
 }
 

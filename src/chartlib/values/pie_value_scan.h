@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chartlib/data/zeroed_array.h"
 #include "chartlib/values/largest_ranked.h"
 #include "chartlib/values/pie_values.h"
 
@@ -25,20 +26,32 @@ public:
     // Series must come in order from 0, each once; any other order leaves the scan incomplete
     // for good. Inline: a loader calls it for each of a million records.
     void add(int series, double value) {
-        if (series != next_ || series >= count_) {
+        addRun(series, 1, [value](int) { return value; });
+    }
+    // The values of series first .. first + count - 1, valueOf(series) each, as add() takes them
+    // one by one; the running sum stays in a register the while.
+    template <class ValueOf>
+    void addRun(int first, int count, ValueOf&& valueOf) {
+        if (first != next_ || first < 0 || count > count_ - first) {
             next_ = -1;
             return;
         }
-        const bool slice = PieValues::isSlice(value);
-        const double before = running_;
-        running_ += slice ? value : 0;
-        sums_.push_back(running_);
-        leaves_.add(series, running_ - before);
-        if (slice) {
-            counted_[static_cast<std::size_t>(series) / 64] |= std::uint64_t{1} << (series % 64);
-            largest_.offer({value, series});
+        double running = running_;
+        for (int series = first; series < first + count; ++series) {
+            const double value = valueOf(series);
+            const bool slice = PieValues::isSlice(value);
+            const double before = running;
+            running += slice ? value : 0;
+            sums_[static_cast<std::size_t>(series)] = running;
+            leaves_.add(series, running - before);
+            if (slice) {
+                counted_[static_cast<std::size_t>(series) / 64] |= std::uint64_t{1}
+                                                                   << (series % 64);
+                largest_.offer({value, series});
+            }
         }
-        ++next_;
+        running_ = running;
+        next_ = first + count;
     }
     // Adds every series not added yet as empty (a loader's records that never came); does
     // nothing once the order was broken.
@@ -54,7 +67,7 @@ private:
     int count_ = 0;
     int next_ = 0;  // the series expected next; -1 once the order was broken
     double running_ = 0;
-    HugePageVector<double> sums_;
+    ZeroedArray<double> sums_;
     std::vector<std::uint64_t> counted_;  // flag i is bit i % 64 of word i / 64
     WidestLeaves leaves_;
     LargestRanked largest_;

@@ -41,9 +41,8 @@ PieValues PieValues::scan(const ChartModel& model) {
     return std::move(scan).finish(model);
 }
 
-PieValues PieValues::fromScan(const ChartModel& model, HugePageVector<double> sums,
-                              RankedBits counted, double running, WidestLeaves leaves,
-                              LargestRanked&& everyCounted) {
+PieValues PieValues::fromScan(const ChartModel& model, ZeroedArray<double> sums, RankedBits counted,
+                              double running, WidestLeaves leaves, LargestRanked&& everyCounted) {
     PieValues pie;
     pie.sums_ = std::move(sums);
     pie.counted_ = std::move(counted);
@@ -99,7 +98,7 @@ int PieValues::wider(int earlier, int later) const {
 }
 
 WidestLeaves PieValues::leavesOfSums() const {
-    WidestLeaves leaves;
+    WidestLeaves leaves(seriesCount());
     for (int series = 0; series < seriesCount(); ++series) {
         leaves.add(series, summedValue(series));
     }
@@ -107,19 +106,21 @@ WidestLeaves PieValues::leavesOfSums() const {
 }
 
 void PieValues::buildWidestTree(WidestLeaves leaves) {
-    leaves_ = std::bit_ceil(std::max<std::size_t>(leaves.widest.size(), 1));
-    widestTree_.assign(2 * leaves_, -1);
-    std::ranges::copy(leaves.widest, widestTree_.begin() + static_cast<std::ptrdiff_t>(leaves_));
+    leaves_ = leaves.first;
+    ZeroedArray<std::int32_t>& tree = leaves.widest;
+    for (std::size_t padding = leaves_ + leaves.blocks; padding < 2 * leaves_; ++padding) {
+        tree[padding] = -1;
+    }
     // Each node's span kept beside it while building: the same comparisons wider() makes.
-    HugePageVector<double> spans(2 * leaves_, 0);
-    std::ranges::copy(leaves.spans, spans.begin() + static_cast<std::ptrdiff_t>(leaves_));
+    ZeroedArray<double>& spans = leaves.spans;
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
-        const std::int32_t earlier = widestTree_[2 * node];
-        const std::int32_t later = widestTree_[2 * node + 1];
+        const std::int32_t earlier = tree[2 * node];
+        const std::int32_t later = tree[2 * node + 1];
         const bool laterWins = earlier < 0 || (later >= 0 && spans[2 * node + 1] > spans[2 * node]);
-        widestTree_[node] = laterWins ? later : earlier;
+        tree[node] = laterWins ? later : earlier;
         spans[node] = laterWins ? spans[2 * node + 1] : spans[2 * node];
     }
+    widestTree_ = std::move(tree);
 }
 
 int PieValues::widestInBlocks(int firstBlock, int lastBlock) const {

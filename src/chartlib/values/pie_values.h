@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "chartlib/data/huge_pages.h"
+#include "chartlib/data/zeroed_array.h"
 #include "chartlib/values/largest_ranked.h"
 #include "chartlib/values/ranked_bits.h"
 
@@ -13,24 +15,38 @@ namespace ChartLib {
 
 class ChartModel;
 
-// The widest series of each block of kSeries series, gathered series after series: the leaves
-// of PieValues' widest-span tree.
+// The widest series of each block of kSeries series, gathered series after series straight
+// into the bottom row of PieValues' widest-span tree, so that only the nodes above are left to
+// make once the last series is in.
 struct WidestLeaves {
     static constexpr int kSeries = 16;
 
-    // `span`: what series `next` adds to the running sums; series come in order from 0.
+    WidestLeaves() : WidestLeaves(0) {}
+    // Room for the tree over the blocks of `seriesCount` series. Throws std::bad_alloc.
+    explicit WidestLeaves(int seriesCount)
+        : blocks((static_cast<std::size_t>(std::max(seriesCount, 0)) + kSeries - 1) / kSeries),
+          first(std::bit_ceil(std::max<std::size_t>(blocks, 1))),
+          widest(2 * first),
+          spans(2 * first) {}
+
+    // `span`: what series `next` adds to the running sums; series come in order from 0, fewer
+    // than the count given.
     void add(int next, double span) {
-        if (next % kSeries == 0) {
-            widest.push_back(next);
-            spans.push_back(span);
-        } else if (span > spans.back()) {  // of equal spans the earlier series stays
-            widest.back() = next;
-            spans.back() = span;
+        const auto series = static_cast<std::size_t>(next);
+        const std::size_t leaf = first + series / kSeries;
+        // Of equal spans the earlier series stays.
+        if (series % kSeries == 0 || span > spans[leaf]) {
+            widest[leaf] = next;
+            spans[leaf] = span;
         }
     }
 
-    HugePageVector<std::int32_t> widest;  // the widest series of each block
-    HugePageVector<double> spans;         // and its span
+    std::size_t blocks = 0;
+    std::size_t first = 1;  // the first leaf: how many there are, a power of two
+    // Leaf `first + b` holds the widest series of block b and its span; node i, made from
+    // nodes 2i and 2i + 1, the wider of theirs.
+    ZeroedArray<std::int32_t> widest;
+    ZeroedArray<double> spans;
 };
 
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
@@ -48,9 +64,8 @@ public:
     // The pass from what PieValueScan gathered as the values of `model` came: the running sums
     // of the counted values (`running` in all), which series count, the widest of each block
     // and the ranking of every counted series.
-    static PieValues fromScan(const ChartModel& model, HugePageVector<double> sums,
-                              RankedBits counted, double running, WidestLeaves leaves,
-                              LargestRanked&& everyCounted);
+    static PieValues fromScan(const ChartModel& model, ZeroedArray<double> sums, RankedBits counted,
+                              double running, WidestLeaves leaves, LargestRanked&& everyCounted);
     // Whether a series of this value is a slice: one non-negative and finite.
     static bool isSlice(double value) { return std::isfinite(value) && value >= 0; }
     // Re-reads which counted series ask for a share label (shown outside, with the percent),
@@ -68,9 +83,9 @@ public:
     // The counted series that ask for a share label.
     const RankedBits& labelled() const { return labelled_; }
     using Ranked = RankedValue;
-    // The labelled series of the largest values, largest first (of equal values the earlier
-    // series first): all of them, or the first kMaxRanked.
-    const HugePageVector<Ranked>& largestLabelled() const { return largest_; }
+    // The labelled series of the largest values, read largest first (of equal values the
+    // earlier series first): all of them, or the first kMaxRanked.
+    LargestFirst largestLabelled() const { return LargestFirst(largest_, kMaxRanked); }
     static constexpr int kMaxRanked = kMaxRankedSeries;
 
     // Where the slice of `series` ends, in degrees clockwise from 12 o'clock; 0 for series -1.
@@ -112,16 +127,16 @@ private:
     void buildWidestTree(WidestLeaves leaves);
     int widestInBlocks(int firstBlock, int lastBlock) const;
 
-    HugePageVector<double> sums_;  // of the counted values (times scale_) up to each series
+    ZeroedArray<double> sums_;  // of the counted values (times scale_) up to each series
     double total_ = 0;
     double scale_ = 1;
     double perValue_ = 0;  // degrees per value
     RankedBits counted_;
     RankedBits labelled_;
-    HugePageVector<Ranked> largest_;
+    HugePageVector<Ranked> largest_;  // a heap (LargestRanked::take)
     // A tournament tree over blocks of series: leaf b holds the widest series of block b, each
     // node the wider of its children (the earlier one when equal); -1 for padding.
-    HugePageVector<std::int32_t> widestTree_;
+    ZeroedArray<std::int32_t> widestTree_;
     std::size_t leaves_ = 0;
 };
 

@@ -21,10 +21,20 @@ public:
     // a loader calls it for each of a million records.
     void add(int index, double value1, double value2) {
         if (type_ == ChartType::Bar2d) {
-            scan_.bar.add(index, std::array{value1, value2});
+            addRow(index, value1, value2);
         } else {
-            scan_.pie.add(index, value1);
+            addSeries(index, value1);
         }
+    }
+    // The same for a loader that knows the chart type: a bar chart's data row...
+    void addRow(int row, double value1, double value2) {
+        scan_.bar.add(row, std::array{value1, value2});
+    }
+    // ...or a pie's series, a run of them at a time: valueOf(series) each.
+    void addSeries(int series, double value) { scan_.pie.add(series, value); }
+    template <class ValueOf>
+    void addSeriesRun(int first, int count, ValueOf&& valueOf) {
+        scan_.pie.addRun(first, count, valueOf);
     }
 
     // The pass for Chart::setChartData, records never added at the end taken as empty.

@@ -193,7 +193,7 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
                 model.setLabelLocation(3, LabelLocation::None);
                 pie.readLabelSettings(model);
             }
-            const auto& largest = pie.largestLabelled();
+            const std::vector<PieValues::Ranked> largest = ChartLib::testing::rankedLabels(pie);
             ASSERT_EQ(largest.size(), expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 ASSERT_EQ(largest[i].series, expected[i].second) << i;
