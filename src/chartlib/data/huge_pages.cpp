@@ -16,8 +16,8 @@ std::uintptr_t roundUp(std::uintptr_t value, std::uintptr_t unit) {
 }
 
 // From here on an array is worth a mapping of its own: a huge page costs about what a dozen
-// 4 KiB page faults do.
-constexpr std::size_t kOwnMappingFrom = 256 << 10;
+// 4 KiB page faults do, and rounding up to one adds little to what the array itself takes.
+constexpr std::size_t kOwnMappingFrom = 1 << 20;
 
 bool ownMapping(std::size_t bytes) {
     // Past the largest sizes a mapping can have, calloc gives the answer (none).

@@ -16,7 +16,7 @@ namespace ChartLib {
 // when they are first touched. Does nothing for smaller ranges or where the system declines.
 void adviseHugePages(void* start, std::size_t bytes);
 
-// `bytes` zeroed bytes: from calloc, or from 256 KiB on whole huge pages of a mapping of their
+// `bytes` zeroed bytes: from calloc, or from 1 MiB on whole huge pages of a mapping of their
 // own, advised as such (it takes at most 2 MiB more address space than calloc would). Null when
 // the memory cannot be had. Give it back with freeZeroed and the same `bytes`.
 void* allocateZeroed(std::size_t bytes);

@@ -28,7 +28,7 @@ TEST(AllocationFailureTest, EachLargeAllocationOfTheLoadThatFailsEndsItWithDataE
     TempFiles files;
     // Over 4 MiB, so that a second thread and its buffers share the reading, and enough
     // records that a pie's cells are mapped on their own too.
-    const std::string data = files.write(u"d.dat"_s, encodeFile(numberedRecords(20000)));
+    const std::string data = files.write(u"d.dat"_s, encodeFile(numberedRecords(70000)));
     for (const char* rest : {"|A|B|0|0|one|two|1", "|A|B|0|1|one|two|1"}) {
         SCOPED_TRACE(rest);
         const auto fields = LaunchFields::split(data + rest);

@@ -12,13 +12,13 @@ namespace {
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 
 TEST(HugePagesTest, ZeroedMemoryOfEverySizeIsZeroAndLargeArraysStartOnAHugePage) {
-    for (const std::size_t bytes : {std::size_t{1}, std::size_t{255} << 10, std::size_t{256} << 10,
-                                    (std::size_t{3} << 20) + 1}) {
+    for (const std::size_t bytes : {std::size_t{1}, (std::size_t{1} << 20) - 1,
+                                    std::size_t{1} << 20, (std::size_t{3} << 20) + 1}) {
         SCOPED_TRACE(bytes);
         auto* memory = static_cast<unsigned char*>(ChartLib::allocateZeroed(bytes));
         ASSERT_NE(memory, nullptr);
         EXPECT_TRUE(std::all_of(memory, memory + bytes, [](unsigned char b) { return b == 0; }));
-        if (bytes >= (std::size_t{256} << 10)) {
+        if (bytes >= (std::size_t{1} << 20)) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % kHugePage, 0u);
         }
         memory[bytes - 1] = 1;  // writable to its last byte
