@@ -33,7 +33,10 @@ std::size_t SeriesStyles::Hash::operator()(const SeriesStyle& style) const {
 }
 
 void SeriesStyles::reset(std::size_t count) {
-    ZeroedArray<std::uint16_t> ids(count);
+    // Numbers for the first series only: the rest are the defaults until set.
+    storedEnd_ = std::min(count, kFirstStored);
+    period_ = 0;
+    ZeroedArray<std::uint16_t> ids(storedEnd_);
     narrowIds_ = std::move(ids);
     wideIds_ = {};
     wide_ = false;
@@ -74,21 +77,51 @@ std::uint32_t SeriesStyles::intern(const SeriesStyle& style) {
 }
 
 void SeriesStyles::repeat(std::size_t first, std::size_t period) {
-    // Copied a run at a time, each run as long as all before it: the series from `first` on
-    // repeat with the period already, so a run may come from any whole number of periods back.
-    for (std::size_t done = period; first + done < size_ && done > 0; done *= 2) {
-        const std::size_t count = std::min(done, size_ - first - done);
-        if (wide_) {
-            std::copy_n(&wideIds_[first], count, &wideIds_[first + done]);
-        } else {
-            std::copy_n(&narrowIds_[first], count, &narrowIds_[first + done]);
+    if (period == 0 || first + period >= size_) {
+        return;
+    }
+    if (period_ > 0 || first + period > storedEnd_) {
+        storeAll();
+    }
+    repeatFirst_ = first;
+    period_ = period;
+    storedEnd_ = first + period;
+}
+
+void SeriesStyles::storeAll() {
+    if (wide_) {
+        storeAll(wideIds_);
+    } else {
+        storeAll(narrowIds_);
+    }
+    storedEnd_ = size_;
+    period_ = 0;
+}
+
+template <typename Id>
+void SeriesStyles::storeAll(ZeroedArray<Id>& ids) const {
+    if (ids.size() < size_) {
+        ZeroedArray<Id> all(size_);
+        if (storedEnd_ > 0) {
+            std::copy_n(&ids[0], storedEnd_, &all[0]);
         }
+        ids = std::move(all);
+    }
+    if (period_ == 0) {
+        return;
+    }
+    // Copied a run at a time, each run as long as all before it: the series from repeatFirst_
+    // on repeat with the period already, so a run may come from any whole number of periods
+    // back.
+    for (std::size_t done = period_; repeatFirst_ + done < size_; done *= 2) {
+        const std::size_t count = std::min(done, size_ - repeatFirst_ - done);
+        std::copy_n(&ids[repeatFirst_], count, &ids[repeatFirst_ + done]);
     }
 }
 
 void SeriesStyles::widen() {
-    ZeroedArray<std::uint32_t> ids(size_);
-    for (std::size_t series = 0; series < size_; ++series) {
+    ZeroedArray<std::uint32_t> ids(narrowIds_.size());
+    for (std::size_t series = 0; series < storedEnd_; ++series) {
         ids[series] = narrowIds_[series];
     }
     wideIds_ = std::move(ids);

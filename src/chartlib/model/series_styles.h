@@ -71,6 +71,11 @@ public:
             reindex();
             return;
         }
+        if (first + count > setFreelyBelow()) {
+            // Before any series changes: series a repeat left to its rule read theirs from
+            // series the run may change first.
+            storeAll();
+        }
         if (count < distinct_.size()) {
             for (std::size_t series = first; series < first + count; ++series) {
                 changeOne(series, key, change);
@@ -92,11 +97,14 @@ public:
         }
     }
     // Gives each series from first + period on (< size()) the settings of the series `period`
-    // before it.
+    // before it. Only the rule is kept until one of those series changes: a pie's million
+    // series repeat a few hundred colours, and numbers for each would fill megabytes.
     void repeat(std::size_t first, std::size_t period);
 
 private:
     static constexpr std::uint32_t kUnchanged = std::numeric_limits<std::uint32_t>::max();
+    // How many series have a number stored from the start: the rest take room when first set.
+    static constexpr std::size_t kFirstStored = 4096;
 
     template <class Change>
     void changeOne(std::size_t series, std::uint64_t key, Change& change) {
@@ -121,11 +129,20 @@ private:
         std::size_t operator()(const SeriesStyle& style) const;
     };
     std::uint32_t idOf(std::size_t series) const {
+        if (series >= storedEnd_) {
+            if (period_ == 0) {
+                return 0;
+            }
+            series = repeatFirst_ + (series - repeatFirst_) % period_;
+        }
         return wide_ ? wideIds_[series] : narrowIds_[series];
     }
     std::uint32_t intern(const SeriesStyle& style);
     // Inline: runs of a million series are set through here.
     void setId(std::size_t series, std::uint32_t id) {
+        if (series >= setFreelyBelow()) {
+            storeAll();
+        }
         if (!wide_ && id > std::numeric_limits<std::uint16_t>::max()) {
             widen();
         }
@@ -136,6 +153,13 @@ private:
         }
     }
     void widen();
+    // Series below this one may take a number of their own as they are: no series past the
+    // stored ones is read from them.
+    std::size_t setFreelyBelow() const { return period_ > 0 ? repeatFirst_ : storedEnd_; }
+    // Gives every series a stored number: room for all, and the repeats a rule left written out.
+    void storeAll();
+    template <typename Id>
+    void storeAll(ZeroedArray<Id>& ids) const;
     // Finds the distinct settings anew after they were changed in place.
     void reindex();
 
@@ -150,8 +174,16 @@ private:
     using MemoSet = std::array<Memo, 2>;
 
     std::size_t size_ = 0;
+    // Series from storedEnd_ on have no number stored: with a period, theirs is that of the
+    // series a whole number of periods back in repeatFirst_ .. storedEnd_ - 1; without one, 0.
+    // So a pie of a million series that sets a few hundred and repeats them touches only the
+    // first page of its numbers.
+    std::size_t storedEnd_ = 0;
+    std::size_t repeatFirst_ = 0;
+    std::size_t period_ = 0;
     bool wide_ = false;
-    ZeroedArray<std::uint16_t> narrowIds_;  // id 0: the default settings
+    // At least storedEnd_ numbers, in one of the two widths; id 0: the default settings.
+    ZeroedArray<std::uint16_t> narrowIds_;
     ZeroedArray<std::uint32_t> wideIds_;
     std::deque<SeriesStyle> distinct_{SeriesStyle{}};  // a deque: references never move
     std::unordered_map<SeriesStyle, std::uint32_t, Hash> ids_{{SeriesStyle{}, 0}};

@@ -136,6 +136,48 @@ TEST(SeriesStyles, RepeatGivesLaterSeriesTheSettingsOfAPeriodBefore) {
     }
 }
 
+TEST(SeriesStyles, ChangesAfterARepeatReachEachSeriesOnce) {
+    // Counts up the red of each series it reaches: a series changed twice shows it.
+    const auto redden = [](SeriesStyle& style) { ++style.fill.red; };
+    struct Case {
+        const char* name;
+        void (*change)(SeriesStyles&, void (*)(SeriesStyle&));
+        std::size_t first;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"one series past the period", [](SeriesStyles& s, auto c) { s.change(6, 1, 1, c); }, 6, 1},
+        {"a run across the period", [](SeriesStyles& s, auto c) { s.change(1, 7, 1, c); }, 1, 7},
+        {"a run of one series each", [](SeriesStyles& s, auto c) { s.change(3, 2, 1, c); }, 3, 2},
+        {"set past the period",
+         [](SeriesStyles& s, auto c) {
+             SeriesStyle style = s[7];
+             c(style);
+             s.set(7, style);
+         },
+         7, 1},
+    };
+    // A few series, and more than are stored before one past them is set.
+    for (const std::size_t count : {std::size_t{9}, std::size_t{10'000}}) {
+        for (const Case& test : cases) {
+            SeriesStyles styles;
+            styles.reset(count);
+            for (std::size_t series = 0; series < 5; ++series) {
+                styles.set(series, styleFor(series));
+            }
+            styles.repeat(2, 3);  // series 5, 6, 7, ... take those of 2, 3, 4, 2, ...
+            test.change(styles, redden);
+            for (std::size_t series = 0; series < count; ++series) {
+                SeriesStyle expected = styleFor(series < 5 ? series : 2 + (series - 2) % 3);
+                if (series >= test.first && series < test.first + test.count) {
+                    ++expected.fill.red;
+                }
+                ASSERT_EQ(styles[series], expected) << test.name << ", series " << series;
+            }
+        }
+    }
+}
+
 TEST(SeriesStyles, WhereAsksEachDistinctSettingsOnceAndAnswersEverySeries) {
     constexpr std::size_t kCount = 1000;
     SeriesStyles styles;
