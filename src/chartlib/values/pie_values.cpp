@@ -70,7 +70,8 @@ void PieValues::setTotal(const ChartModel& model, double running) {
 
 void PieValues::takeLabelSettings(const ChartModel& model, LargestRanked&& everyCounted) {
     if (model.seriesWhere(wantsShareLabel).all()) {
-        labelled_ = counted_;
+        everyCountedLabelled_ = true;
+        labelled_ = {};
         largest_ = std::move(everyCounted).take();
     } else {
         readLabelSettings(model);
@@ -80,13 +81,15 @@ void PieValues::takeLabelSettings(const ChartModel& model, LargestRanked&& every
 void PieValues::readLabelSettings(const ChartModel& model) {
     const SeriesFlags wanted = model.seriesWhere(wantsShareLabel);
     LargestRanked largest;
-    labelled_ = RankedBits::of(seriesCount(), [&](int series) {
+    RankedBits labelled = RankedBits::of(seriesCount(), [&](int series) {
         if (!counted_.test(series) || !wanted[static_cast<std::size_t>(series)]) {
             return false;
         }
         largest.offer({*model.value(0, series), series});
         return true;
     });
+    labelled_ = std::move(labelled);
+    everyCountedLabelled_ = false;
     largest_ = std::move(largest).take();
 }
 
@@ -107,18 +110,17 @@ WidestLeaves PieValues::leavesOfSums() const {
 
 void PieValues::buildWidestTree(WidestLeaves leaves) {
     leaves_ = leaves.first;
-    ZeroedArray<std::int32_t>& tree = leaves.widest;
+    ZeroedArray<WidestLeaves::Node>& tree = leaves.nodes;
     for (std::size_t padding = leaves_ + leaves.blocks; padding < 2 * leaves_; ++padding) {
-        tree[padding] = -1;
+        tree[padding].series = -1;
     }
-    // Each node's span kept beside it while building: the same comparisons wider() makes.
-    ZeroedArray<double>& spans = leaves.spans;
+    // The same comparisons wider() makes, from the spans kept beside the series.
     for (std::size_t node = leaves_ - 1; node >= 1; --node) {
-        const std::int32_t earlier = tree[2 * node];
-        const std::int32_t later = tree[2 * node + 1];
-        const bool laterWins = earlier < 0 || (later >= 0 && spans[2 * node + 1] > spans[2 * node]);
+        const WidestLeaves::Node& earlier = tree[2 * node];
+        const WidestLeaves::Node& later = tree[2 * node + 1];
+        const bool laterWins =
+            earlier.series < 0 || (later.series >= 0 && later.span > earlier.span);
         tree[node] = laterWins ? later : earlier;
-        spans[node] = laterWins ? spans[2 * node + 1] : spans[2 * node];
     }
     widestTree_ = std::move(tree);
 }
@@ -131,10 +133,10 @@ int PieValues::widestInBlocks(int firstBlock, int lastBlock) const {
     auto right = leaves_ + static_cast<std::size_t>(lastBlock) + 1;
     for (; left < right; left /= 2, right /= 2) {
         if (left % 2 == 1) {
-            fromLeft = wider(fromLeft, widestTree_[left++]);
+            fromLeft = wider(fromLeft, widestTree_[left++].series);
         }
         if (right % 2 == 1) {
-            fromRight = wider(widestTree_[--right], fromRight);
+            fromRight = wider(widestTree_[--right].series, fromRight);
         }
     }
     return wider(fromLeft, fromRight);

@@ -21,23 +21,28 @@ class ChartModel;
 struct WidestLeaves {
     static constexpr int kSeries = 16;
 
+    // A series and its span side by side: a million series' tree is one array of 2 MiB, which
+    // fills a single huge page where two arrays would take 4 KiB pages one by one.
+    struct Node {
+        double span = 0;
+        std::int32_t series = 0;  // -1 for padding
+    };
+
     WidestLeaves() : WidestLeaves(0) {}
     // Room for the tree over the blocks of `seriesCount` series. Throws std::bad_alloc.
     explicit WidestLeaves(int seriesCount)
         : blocks((static_cast<std::size_t>(std::max(seriesCount, 0)) + kSeries - 1) / kSeries),
           first(std::bit_ceil(std::max<std::size_t>(blocks, 1))),
-          widest(2 * first),
-          spans(2 * first) {}
+          nodes(2 * first) {}
 
     // `span`: what series `next` adds to the running sums; series come in order from 0, fewer
     // than the count given.
     void add(int next, double span) {
         const auto series = static_cast<std::size_t>(next);
-        const std::size_t leaf = first + series / kSeries;
+        Node& leaf = nodes[first + series / kSeries];
         // Of equal spans the earlier series stays.
-        if (series % kSeries == 0 || span > spans[leaf]) {
-            widest[leaf] = next;
-            spans[leaf] = span;
+        if (series % kSeries == 0 || span > leaf.span) {
+            leaf = {span, next};
         }
     }
 
@@ -45,8 +50,7 @@ struct WidestLeaves {
     std::size_t first = 1;  // the first leaf: how many there are, a power of two
     // Leaf `first + b` holds the widest series of block b and its span; node i, made from
     // nodes 2i and 2i + 1, the wider of theirs.
-    ZeroedArray<std::int32_t> widest;
-    ZeroedArray<double> spans;
+    ZeroedArray<Node> nodes;
 };
 
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
@@ -81,7 +85,7 @@ public:
     double scale() const { return scale_; }
     const RankedBits& counted() const { return counted_; }
     // The counted series that ask for a share label.
-    const RankedBits& labelled() const { return labelled_; }
+    const RankedBits& labelled() const { return everyCountedLabelled_ ? counted_ : labelled_; }
     using Ranked = RankedValue;
     // The labelled series of the largest values, read largest first (of equal values the
     // earlier series first): all of them, or the first kMaxRanked.
@@ -133,10 +137,13 @@ private:
     double perValue_ = 0;  // degrees per value
     RankedBits counted_;
     RankedBits labelled_;
+    // Whether labelled() is counted_ (as where every series asks for a share label): not
+    // copied, for a million series' flags are pages written for nothing.
+    bool everyCountedLabelled_ = false;
     HugePageVector<Ranked> largest_;  // a heap (LargestRanked::take)
     // A tournament tree over blocks of series: leaf b holds the widest series of block b, each
-    // node the wider of its children (the earlier one when equal); -1 for padding.
-    ZeroedArray<std::int32_t> widestTree_;
+    // node the wider of its children (the earlier one when equal).
+    ZeroedArray<WidestLeaves::Node> widestTree_;
     std::size_t leaves_ = 0;
 };
 

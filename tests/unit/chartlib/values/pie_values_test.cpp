@@ -145,8 +145,15 @@ TEST(PieValues, LabelledAreTheCountedSeriesAskingForTheirShareOutside) {
     EXPECT_TRUE(pie.labelled().test(1));
 
     // A series that does not count is never labelled.
-    const PieValues uncounted = PieValues::scan(testing::pieModel({1, -1, kNaN}));
+    ChartModel uncountedModel = testing::pieModel({1, -1, kNaN, 2});  // all ask
+    PieValues uncounted = PieValues::scan(uncountedModel);
+    EXPECT_EQ(uncounted.labelled().count(), 2);
+    EXPECT_FALSE(uncounted.labelled().test(1));
+    uncountedModel.setLabelLocation(0, LabelLocation::None);
+    uncounted.readLabelSettings(uncountedModel);
     EXPECT_EQ(uncounted.labelled().count(), 1);
+    EXPECT_TRUE(uncounted.labelled().test(3));
+    EXPECT_EQ(uncounted.counted().count(), 2);
 }
 
 // The labelled series of the largest values, largest first and of equal values the earlier
