@@ -5,6 +5,7 @@
 
 #include "load/chart_presentation.h"
 #include "load/chart_table.h"
+#include "load/frame_reserve.h"
 #include "load/series_colors.h"
 #include "load/table_loader.h"
 #include "translation/user_language.h"
@@ -41,6 +42,8 @@ LoadOutcome runLoadSequence(const LaunchFields& fields, ChartLib::Chart& chart,
                             const std::function<void(const QString&)>& setCaption) {
     setCaption(fields.chosenCaption());
 
+    // Held until the chart is built: what the load leaves of it is the window's.
+    const FrameReserve reserve;
     const ChartLib::ChartType chartType = fields.chartType();
     auto loaded = loadChartTable(fields[LaunchField::DataFile], chartType);
     if (auto* loadFailure = std::get_if<ProcessFailure>(&loaded)) {
