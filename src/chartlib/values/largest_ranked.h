@@ -72,8 +72,8 @@ private:
 inline constexpr int kMaxRankedSeries = 16384;
 
 // The series of the largest values, chosen as they are offered: candidates gather until there
-// are twice as many as are kept, then the kept ones are picked out, and the smallest of them
-// is the bar a later series must pass. About O(n) whatever the order of the values.
+// are four times as many as are kept, then the kept ones are picked out, and the smallest of
+// them is the bar a later series must pass. About O(n) whatever the order of the values.
 class LargestRanked {
 public:
     using Ranked = RankedValue;
@@ -82,12 +82,17 @@ public:
     LargestRanked() = default;
     // Room for `offers` series taken now (a loader offers them while it reads, where nothing
     // may fail for memory). Throws std::bad_alloc.
-    explicit LargestRanked(std::size_t offers) { candidates_.reserve(std::min(offers, 2 * kKeep)); }
+    explicit LargestRanked(std::size_t offers) {
+        candidates_.reserve(std::min(offers, kCandidates));
+    }
 
     // Inline: a loader offers a million series, and most fall short of the bar.
     void offer(const Ranked& ranked) {
         if (rankedBefore(ranked, bar_)) {
-            keep(ranked);
+            if (candidates_.size() == candidates_.capacity()) {
+                makeRoom();
+            }
+            candidates_.push_back(ranked);
         }
     }
     // A heap holding the largest kMaxRankedSeries (or all) on top, to read with LargestFirst:
@@ -99,9 +104,11 @@ public:
 
 private:
     static constexpr auto kKeep = static_cast<std::size_t>(kMaxRankedSeries);
+    // 1 MiB of candidates: a single huge page rather than 4 KiB pages touched one by one.
+    static constexpr std::size_t kCandidates = 4 * kKeep;
 
-    void keep(const Ranked& ranked);
-    void pick();
+    // Room for one more candidate: taken at the first, else made by picking out the kept ones.
+    void makeRoom();
 
     HugePageVector<Ranked> candidates_;
     // What a series must rank before to be kept: at first below every value offered.

@@ -164,7 +164,8 @@ TEST(PieValues, LargestLabelledAreTheTopOfAFullRanking) {
         int count;
         std::function<double(int)> value;
     };
-    const int many = PieValues::kMaxRanked * 3 + 7;
+    // Enough that the kept ones are picked out of the candidates more than once.
+    const int many = PieValues::kMaxRanked * 9 + 7;
     const Case cases[] = {
         {"fewer than are kept", 1000, [](int s) { return (s * 37) % 101; }},
         {"rising", many, [](int s) { return s; }},
