@@ -72,8 +72,8 @@ private:
 inline constexpr int kMaxRankedSeries = 16384;
 
 // The series of the largest values, chosen as they are offered: candidates gather until there
-// are four times as many as are kept, then the kept ones are picked out, and the smallest of
-// them is the bar a later series must pass. About O(n) whatever the order of the values.
+// are twice as many as are kept, then the kept ones are picked out, and the smallest of them
+// is the bar a later series must pass. About O(n) whatever the order of the values.
 class LargestRanked {
 public:
     using Ranked = RankedValue;
@@ -104,8 +104,9 @@ public:
 
 private:
     static constexpr auto kKeep = static_cast<std::size_t>(kMaxRankedSeries);
-    // 1 MiB of candidates: a single huge page rather than 4 KiB pages touched one by one.
-    static constexpr std::size_t kCandidates = 4 * kKeep;
+    // 512 KiB of candidates. Four times as many would pick less often and fill one huge page
+    // instead of 4 KiB pages, but raise a big pie's peak memory by 1.5 MiB while it loads.
+    static constexpr std::size_t kCandidates = 2 * kKeep;
 
     // Room for one more candidate: taken at the first, else made by picking out the kept ones.
     void makeRoom();
