@@ -1,6 +1,7 @@
 #include "chartlib/data/text_pool.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -13,16 +14,28 @@ namespace {
 // units. The trailing zero units are what its length adds beyond them.
 constexpr std::uint8_t kMoreGroups = 0x80;
 
-// The length of `text` without its trailing zero units, looked at four units at a time.
+// Four units in one word, as they lie in memory.
+std::uint64_t fourUnits(const char16_t* at) {
+    std::uint64_t four = 0;
+    std::memcpy(&four, at, sizeof four);
+    return four;
+}
+
+// The length of `text` without its trailing zero units, looked at eight units at a time: a
+// label cell is mostly trailing zeros, and a million of them are read while a file loads.
 std::size_t significantLength(std::u16string_view text) {
     std::size_t length = text.size();
-    while (length >= 4) {
-        std::uint64_t four = 0;
-        std::memcpy(&four, text.data() + length - 4, sizeof four);
-        if (four != 0) {
-            break;
+    while (length >= 8 &&
+           (fourUnits(text.data() + length - 8) | fourUnits(text.data() + length - 4)) == 0) {
+        length -= 8;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; length >= 4; length -= 4) {
+            if (const std::uint64_t four = fourUnits(text.data() + length - 4); four != 0) {
+                // Units lie low first: the last non-zero one holds the highest set bit.
+                return length - 4 + static_cast<std::size_t>(63 - std::countl_zero(four)) / 16 + 1;
+            }
         }
-        length -= 4;
     }
     while (length > 0 && text[length - 1] == 0) {
         --length;
@@ -30,12 +43,19 @@ std::size_t significantLength(std::u16string_view text) {
     return length;
 }
 
+// Whether a unit of `units` is above 0xFF, four units a word: each unit's high byte lies under
+// 0xFF00 in the word whichever the byte order.
 bool needsTwoBytes(std::u16string_view units) {
-    char16_t all = 0;
-    for (const char16_t unit : units) {
-        all |= unit;
+    constexpr std::uint64_t kHighBytes = 0xFF00FF00FF00FF00;
+    std::uint64_t all = 0;
+    std::size_t at = 0;
+    for (; at + 4 <= units.size(); at += 4) {
+        all |= fourUnits(units.data() + at);
     }
-    return all > 0xFF;
+    for (; at < units.size(); ++at) {
+        all |= units[at];
+    }
+    return (all & kHighBytes) != 0;
 }
 
 std::uint8_t* writeHeader(std::uint8_t* at, std::uint64_t header) {

@@ -109,3 +109,29 @@ TEST(TextPool, WorstCaseCoversEveryTextOfThatLength) {
 }
 
 }  // namespace
+
+// Texts read eight and four units at a time: every significant length before every number of
+// trailing zeros, ending in a narrow unit, a wide one or one whose low byte is zero.
+TEST(TextPool, KeepsEverySignificantLengthBeforeAnyZeros) {
+    for (const char16_t last : {u'x', u'語', char16_t(0x0100)}) {
+        for (std::size_t significant = 0; significant <= 20; ++significant) {
+            for (std::size_t zeros = 0; zeros <= 20; ++zeros) {
+                std::u16string text(significant, u'a');
+                if (significant > 0) {
+                    text.back() = last;
+                }
+                text.resize(significant + zeros, u'\0');
+                SCOPED_TRACE(testing::Message() << int(last) << ", " << significant << " units, "
+                                                << zeros << " zeros");
+                std::vector<std::uint8_t> entry(TextPool::worstBytes(1, text.size()) + 1);
+                const std::size_t size = TextPool::encode(text, entry.data());
+                const bool wide = significant > 0 && last > 0xFF;
+                EXPECT_EQ(size, 1 + significant * (wide ? 2 : 1));
+                TextPool pool;
+                std::u16string back(text.size(), u'\x7f');
+                pool.copy(pool.addEncoded(std::span(entry).first(size)), back.size(), back.data());
+                EXPECT_EQ(back, text);
+            }
+        }
+    }
+}
