@@ -72,7 +72,8 @@ public:
           memory_(static_cast<std::size_t>(buffers) * bufferBytes()),
           slots_(static_cast<std::size_t>(buffers)) {
         for (int i = 0; i < buffers; ++i) {
-            free_.push_back(&memory_[static_cast<std::size_t>(i) * bufferBytes()]);
+            // An empty file's buffers take no bytes, and there is no first byte to point at.
+            free_.push_back(memory_.data() + static_cast<std::size_t>(i) * bufferBytes());
         }
     }
 

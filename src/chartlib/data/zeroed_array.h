@@ -51,6 +51,9 @@ public:
     ~ZeroedArray() { freeZeroed(data_, capacity_ * sizeof(T)); }
 
     std::size_t size() const { return size_; }
+    // Null for an empty array.
+    T* data() { return data_; }
+    const T* data() const { return data_; }
     T& operator[](std::size_t i) { return data_[i]; }
     const T& operator[](std::size_t i) const { return data_[i]; }
     // Forgets the elements from `count` on (their memory stays until the array goes).
