@@ -99,12 +99,10 @@ void SeriesStyles::storeAll() {
 }
 
 template <typename Id>
-void SeriesStyles::storeAll(ZeroedArray<Id>& ids) const {
+void SeriesStyles::storeAll(ZeroedArray<Id>& ids) {
     if (ids.size() < size_) {
         ZeroedArray<Id> all(size_);
-        if (storedEnd_ > 0) {
-            std::copy_n(&ids[0], storedEnd_, &all[0]);
-        }
+        std::copy_n(ids.data(), storedEnd_, all.data());
         ids = std::move(all);
     }
     if (period_ == 0) {
@@ -115,7 +113,7 @@ void SeriesStyles::storeAll(ZeroedArray<Id>& ids) const {
     // back.
     for (std::size_t done = period_; repeatFirst_ + done < size_; done *= 2) {
         const std::size_t count = std::min(done, size_ - repeatFirst_ - done);
-        std::copy_n(&ids[repeatFirst_], count, &ids[repeatFirst_ + done]);
+        std::copy_n(ids.data() + repeatFirst_, count, ids.data() + repeatFirst_ + done);
     }
 }
 

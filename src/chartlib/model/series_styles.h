@@ -159,7 +159,7 @@ private:
     // Gives every series a stored number: room for all, and the repeats a rule left written out.
     void storeAll();
     template <typename Id>
-    void storeAll(ZeroedArray<Id>& ids) const;
+    void storeAll(ZeroedArray<Id>& ids);
     // Finds the distinct settings anew after they were changed in place.
     void reindex();
 
