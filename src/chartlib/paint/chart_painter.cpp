@@ -44,9 +44,7 @@ void drawMarks(QPainter& painter, ShapePainter& shapes, const ChartGeometry& geo
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, pie.smoothEdges);
-    for (const FilledSlice& slice : pie.slices) {
-        shapes.fillSlice(pie.center, pie.radius, slice);
-    }
+    shapes.fillSlices(pie.center, pie.radius, pie.slices);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(hairline(ChartColors::outline()));
     painter.setBrush(Qt::NoBrush);

@@ -1,11 +1,13 @@
 #include "chartlib/paint/shape_painter.h"
 
+#include <QPaintEngine>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
 #include "chartlib/paint/hatch.h"
+#include "chartlib/paint/slice_raster.h"
 
 namespace ChartLib {
 
@@ -63,6 +65,94 @@ void ShapePainter::fillSlice(const QPointF& center, double radius, const FilledS
     } else {
         fillPath(path, brushOf(slice.fill), spansPerRow(slice));
     }
+}
+
+void ShapePainter::fillSlices(const QPointF& center, double radius,
+                              std::span<const FilledSlice> slices) {
+    if (slicesAsImage()) {
+        fillSlicesAsImage(center, radius, slices);
+        return;
+    }
+    for (const FilledSlice& slice : slices) {
+        fillSlice(center, radius, slice);
+    }
+}
+
+bool ShapePainter::slicesAsImage() const {
+    const QPaintEngine* engine = painter_.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+           !painter_.testRenderHint(QPainter::Antialiasing) && !painter_.hasClipping() &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter_.opacity() == 1 && SliceRaster::handles(painter_.deviceTransform());
+}
+
+void ShapePainter::fillSlicesAsImage(const QPointF& center, double radius,
+                                     std::span<const FilledSlice> slices) {
+    // Tiles first, then the slices that point into them: the list stops growing before.
+    std::vector<std::array<QRgb, 64>> tiles;
+    QHash<std::pair<quint64, int>, int> tileIndex;
+    std::vector<int> tileOfSlice;
+    tileOfSlice.reserve(slices.size());
+    for (const FilledSlice& slice : slices) {
+        tileOfSlice.push_back(tileOf(slice.fill, tiles, tileIndex));
+    }
+    std::vector<TiledSlice> tiled;
+    tiled.reserve(slices.size());
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const int tile = tileOfSlice[i];
+        tiled.push_back({slices[i].startDegrees, slices[i].spanDegrees,
+                         tile < 0 ? nullptr : tiles[static_cast<std::size_t>(tile)].data()});
+    }
+    const QTransform toDevice = painter_.deviceTransform();
+    const SliceRaster raster(center, radius, tiled, toDevice);
+    const QRect bounds = raster.deviceBounds();
+    if (bounds.isEmpty()) {
+        return;
+    }
+    // Drawn a strip of rows at a time: a small image stays in cache, and a strip has fewer
+    // rows than make the raster engine hand a scaled image to its threads.
+    constexpr int kStripPixels = 16384;
+    const int rows = std::clamp(kStripPixels / bounds.width(), 1, 64);
+    QImage strip(bounds.width(), rows, QImage::Format_ARGB32_Premultiplied);
+    const QTransform toLogical = toDevice.inverted();
+    for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
+        strip.fill(Qt::transparent);
+        raster.fill(top, strip);
+        const int height = std::min(rows, bounds.bottom() + 1 - top);
+        const QRectF target = toLogical.mapRect(QRectF(bounds.left(), top, bounds.width(), height));
+        painter_.drawImage(target, strip, QRectF(0, 0, bounds.width(), height));
+    }
+}
+
+int ShapePainter::tileOf(const Fill& fill, std::vector<std::array<QRgb, 64>>& tiles,
+                         QHash<std::pair<quint64, int>, int>& tileIndex) {
+    if (!fill.filled && fill.patternCode < 0) {
+        return -1;
+    }
+    const auto key = fillKey(fill);
+    if (const auto found = tileIndex.constFind(key); found != tileIndex.cend()) {
+        return *found;
+    }
+    const QBrush brush = brushOf(fill);
+    std::array<QRgb, 64> tile;
+    if (brush.style() == Qt::TexturePattern) {
+        // Hatch tiles are 8 x 8 (hatch.cpp).
+        const QImage image =
+            brush.textureImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 8; ++y) {
+            const auto* row =
+                reinterpret_cast<const QRgb*>(image.constScanLine(y % image.height()));
+            for (int x = 0; x < 8; ++x) {
+                tile[static_cast<std::size_t>(y * 8 + x)] = row[x % image.width()];
+            }
+        }
+    } else {
+        tile.fill(qPremultiply(brush.color().rgba()));
+    }
+    tiles.push_back(tile);
+    const int index = static_cast<int>(tiles.size()) - 1;
+    tileIndex.insert(key, index);
+    return index;
 }
 
 void ShapePainter::fillSmoothHatched(const QPainterPath& path, const Fill& fill, int spansPerRow) {
@@ -129,15 +219,19 @@ void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush, int s
     painter_.setClipping(false);
 }
 
+std::pair<quint64, int> ShapePainter::fillKey(const Fill& fill) {
+    const QColor ground = fill.filled ? fill.color : QColor(Qt::transparent);
+    return {(quint64{ground.rgba()} << 32) | fill.hatchInk.rgba(), fill.patternCode};
+}
+
 QBrush ShapePainter::brushOf(const Fill& fill) {
     if (fill.patternCode < 0) {
         return QBrush(fill.color);
     }
-    const QColor ground = fill.filled ? fill.color : QColor(Qt::transparent);
-    const std::pair<quint64, int> key{(quint64{ground.rgba()} << 32) | fill.hatchInk.rgba(),
-                                      fill.patternCode};
+    const std::pair<quint64, int> key = fillKey(fill);
     auto it = tiles_.find(key);
     if (it == tiles_.end()) {
+        const QColor ground = fill.filled ? fill.color : QColor(Qt::transparent);
         const QImage hatch = hatchBrush(fill.patternCode, fill.hatchInk).textureImage();
         it = tiles_.insert(key, hatch.isNull() ? QBrush(ground) : QBrush(hatchOver(hatch, ground)));
     }

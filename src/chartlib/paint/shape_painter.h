@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "chartlib/layout/chart_geometry.h"
 
@@ -21,6 +24,9 @@ public:
     // A slice of the circle around `center`, degrees clockwise from 12 o'clock. Its hatch is
     // drawn hard even when antialiasing is on.
     void fillSlice(const QPointF& center, double radius, const FilledSlice& slice);
+    // Every slice of a pie, as fillSlice would draw each; hard-edged slices on a raster
+    // device in one pass over the circle's pixels (SliceRaster).
+    void fillSlices(const QPointF& center, double radius, std::span<const FilledSlice> slices);
     // A text in its box, turned with it and clipped to it; nothing for an empty text. A text of
     // several lines ("\n" between them) gives each line an even share of the box.
     void drawText(const TextBox& text);
@@ -37,6 +43,16 @@ private:
     // The brush of a fill: its colour, or a tile of the hatch over the colour, so that a
     // patterned area takes one fill rather than two.
     QBrush brushOf(const Fill& fill);
+    // Whether hard-edged slices can be drawn as one image of the device's own pixels.
+    bool slicesAsImage() const;
+    void fillSlicesAsImage(const QPointF& center, double radius,
+                           std::span<const FilledSlice> slices);
+    // The index in `tiles` of the 8 x 8 premultiplied pixels brushOf(fill) lays, added there
+    // once per fill (`tileIndex`); -1 when the fill draws nothing.
+    int tileOf(const Fill& fill, std::vector<std::array<QRgb, 64>>& tiles,
+               QHash<std::pair<quint64, int>, int>& tileIndex);
+    // What tells fills apart: a plain colour, or the colour and ink of a pattern.
+    static std::pair<quint64, int> fillKey(const Fill& fill);
 
     QPainter& painter_;
     // Made once per frame for each colour and ink (key) and pattern.

@@ -130,11 +130,12 @@ ChartModel patternedPie(int count) {
 }
 
 // Textured slices are filled in bands of rows unless the painter clips already: the bands
-// must give the very pixels of one fill, at any scale.
+// must give the very pixels of one fill. Whole-number scales draw the slices as one image
+// instead, so only the fractional ones still take the bands.
 TEST(ChartPaint, HardEdgedSlicesLookTheSameFilledInBandsOrWhole) {
     for (const int count : {100, 1000}) {
         const ChartModel model = patternedPie(count);
-        for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        for (const double scale : {1.25, 1.5}) {
             SCOPED_TRACE(::testing::Message() << count << " slices at scale " << scale);
             QImage whole(kSize * scale, QImage::Format_ARGB32_Premultiplied);
             whole.setDevicePixelRatio(scale);
