@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kTileSize = 8;  // hatch tiles, and so every tile here, are 8 x 8
 constexpr double kFullTurn = 4;
+// How far along a row an angle it never reaches lies.
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // A number that grows with the angle of the direction (x, y), y downwards, clockwise from 12
 // o'clock, from 0 up to kFullTurn: ordered as the angle is, without atan2's cost.
@@ -113,30 +115,59 @@ void SliceRaster::fillRow(int deviceRow, QRgb* out) const {
     if (reach < 0) {
         return;
     }
-    const int tileRow = tileIndex(logicalY) * kTileSize;
-    // Along a row the angle moves a little from pixel to pixel, so the stretch is found by
-    // stepping from the last one; the first by a search.
-    std::size_t at = stretches_.size();
-    for (std::size_t column = 0; column < columnX_.size(); ++column) {
-        const double x = columnX_[column];
-        if (x * x > reach) {
-            continue;
-        }
-        const double angle = pseudoAngle(x, y);
-        if (at == stretches_.size()) {
-            const auto after = std::upper_bound(
-                stretches_.begin(), stretches_.end(), angle,
-                [](double value, const Stretch& stretch) { return value < stretch.start; });
-            at = static_cast<std::size_t>(after - stretches_.begin()) - 1;
-        }
-        while (angle < stretches_[at].start) {
-            --at;
-        }
-        while (angle >= stretches_[at + 1].start) {
-            ++at;
-        }
-        if (const QRgb* tile = stretches_[at].tile) {
-            out[column] = tile[tileRow + tileColumn_[column]];
+    const Row row{y, tileIndex(logicalY) * kTileSize, out};
+    // Columns in the circle, split where pseudoAngle changes branch: each part is walked in
+    // the order its angles grow, so a slice's pixels there are one run.
+    const auto column = [this](auto at) { return static_cast<int>(at - columnX_.begin()); };
+    const auto inside = std::partition_point(columnX_.begin(), columnX_.end(),
+                                             [reach](double x) { return x < 0 && x * x > reach; });
+    const auto outside = std::partition_point(
+        inside, columnX_.end(), [reach](double x) { return x <= 0 || x * x <= reach; });
+    const auto atZero = std::partition_point(inside, outside, [](double x) { return x < 0; });
+    const auto right = std::partition_point(atZero, outside, [](double x) { return x <= 0; });
+    const double up = -y;
+    if (up > 0) {
+        // Left of the centre the angle climbs from 3 towards 4; right of it from 0 towards 1.
+        walk(row, column(inside), column(atZero), 1,
+             [up](double angle) { return angle < 4 ? up - up / (angle - 3) : kNever; });
+        walk(row, column(atZero), column(outside), 1,
+             [up](double angle) { return angle < 1 ? up * angle / (1 - angle) : kNever; });
+    } else if (up < 0) {
+        // Walked leftwards: right of the centre the angle climbs from 1 to 2, left of it to 3.
+        const double down = -up;
+        walk(row, column(outside) - 1, column(right) - 1, -1,
+             [down](double angle) { return angle < 2 ? down - down / (angle - 1) : kNever; });
+        walk(row, column(right) - 1, column(inside) - 1, -1, [down](double angle) {
+            return angle < 3 ? down * (angle - 2) / (3 - angle) : kNever;
+        });
+    } else {
+        // The centre's own row: one angle each side, and the centre's.
+        const auto level = [](double) { return kNever; };
+        walk(row, column(inside), column(atZero), 1, level);
+        walk(row, column(atZero), column(right), 1, level);
+        walk(row, column(right), column(outside), 1, level);
+    }
+}
+
+template <typename Reached>
+void SliceRaster::walk(const Row& row, int from, int to, int step, Reached reached) const {
+    if (from == to) {
+        return;
+    }
+    const double firstAngle = pseudoAngle(columnX_[static_cast<std::size_t>(from)], row.y);
+    const auto after = std::upper_bound(
+        stretches_.begin(), stretches_.end(), firstAngle,
+        [](double value, const Stretch& stretch) { return value < stretch.start; });
+    // The stretch of the first pixel; the sentinel's start is never reached, so the walk ends
+    // within the last real stretch at the latest.
+    for (auto at = after - 1; from != to; ++at) {
+        const double limit = reached((at + 1)->start);
+        const QRgb* tile = at->tile;
+        for (; from != to && step * columnX_[static_cast<std::size_t>(from)] < limit;
+             from += step) {
+            if (tile != nullptr) {
+                row.out[from] = tile[row.tileRow + tileColumn_[static_cast<std::size_t>(from)]];
+            }
         }
     }
 }

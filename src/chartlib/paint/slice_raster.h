@@ -48,7 +48,20 @@ private:
         const QRgb* tile;
     };
 
+    // A device row being filled: its offset from the centre (logical, y downwards), the
+    // tile row its pixels take, and where they go.
+    struct Row {
+        double y;
+        int tileRow;
+        QRgb* out;
+    };
+
     void fillRow(int deviceRow, QRgb* out) const;
+    // Fills columns `from`, `from` + `step`, ... up to `to` (not included), whose angles grow
+    // along the way; reached(angle) is how far along (step times the column's x) the row
+    // first reaches that angle.
+    template <typename Reached>
+    void walk(const Row& row, int from, int to, int step, Reached reached) const;
 
     QPointF center_;
     double radius_;
