@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "chartlib/layout/chart_layout.h"
 #include "chartlib/text/chart_font.h"
@@ -129,22 +130,54 @@ ChartModel patternedPie(int count) {
     return model;
 }
 
+// What paintChart draws when the painter clips already: every slice a path fill of its own.
+QImage paintedThroughAClip(const ChartModel& model, double scale) {
+    QImage image(kSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(kSize)));
+    paintChart(painter, model, QRectF(QPointF(0, 0), QSizeF(kSize)));
+    painter.end();
+    return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 // Textured slices are filled in bands of rows unless the painter clips already: the bands
-// must give the very pixels of one fill. Whole-number scales draw the slices as one image
+// must give the very pixels of one fill. Whole-number scales draw the slices in one pass
 // instead, so only the fractional ones still take the bands.
 TEST(ChartPaint, HardEdgedSlicesLookTheSameFilledInBandsOrWhole) {
     for (const int count : {100, 1000}) {
         const ChartModel model = patternedPie(count);
         for (const double scale : {1.25, 1.5}) {
             SCOPED_TRACE(::testing::Message() << count << " slices at scale " << scale);
-            QImage whole(kSize * scale, QImage::Format_ARGB32_Premultiplied);
-            whole.setDevicePixelRatio(scale);
-            whole.fill(Qt::transparent);
-            QPainter painter(&whole);
-            painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(kSize)));
-            paintChart(painter, model, QRectF(QPointF(0, 0), QSizeF(kSize)));
-            painter.end();
-            EXPECT_EQ(paintedImage(model, kSize, scale), whole);
+            EXPECT_EQ(paintedImage(model, kSize, scale), paintedThroughAClip(model, scale));
+        }
+    }
+}
+
+// The one-pass fill (at whole-number scales) and the path fills part only on pixels whose
+// centre lies on an edge: at most a few in a hundred of the circle's pixels where a thousand
+// slivers meet. A tile or a strip laid a pixel off changes several times as many.
+TEST(ChartPaint, HardEdgedSlicesInOnePassLookLikeTheirPathFills) {
+    for (const int count : {100, 1000}) {
+        const ChartModel model = patternedPie(count);
+        for (const double scale : {1.0, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << count << " slices at scale " << scale);
+            const ChartGeometry geometry = layoutFor(model, kSize);
+            const double circle = std::numbers::pi * std::pow(geometry.pie.radius * scale, 2);
+            const QImage onePass = paintedImage(model, kSize, scale);
+            const int differing = differingPixels(onePass, paintedThroughAClip(model, scale));
+            EXPECT_LT(differing, circle * 0.03);
         }
     }
 }
