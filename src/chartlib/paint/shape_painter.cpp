@@ -88,7 +88,7 @@ bool ShapePainter::slicesAsImage() const {
 
 void ShapePainter::fillSlicesAsImage(const QPointF& center, double radius,
                                      std::span<const FilledSlice> slices) {
-    // Tiles first, then the slices that point into them: the list stops growing before.
+    // Every tile is made before a slice points into the list, which moves while it grows.
     std::vector<std::array<QRgb, 64>> tiles;
     QHash<std::pair<quint64, int>, int> tileIndex;
     std::vector<int> tileOfSlice;
@@ -114,6 +114,12 @@ void ShapePainter::fillSlicesAsImage(const QPointF& center, double radius,
     constexpr int kStripPixels = 16384;
     const int rows = std::clamp(kStripPixels / bounds.width(), 1, 64);
     QImage strip(bounds.width(), rows, QImage::Format_ARGB32_Premultiplied);
+    if (strip.isNull()) {  // no memory for it: fill each slice on its own, as elsewhere
+        for (const FilledSlice& slice : slices) {
+            fillSlice(center, radius, slice);
+        }
+        return;
+    }
     const QTransform toLogical = toDevice.inverted();
     for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
         strip.fill(Qt::transparent);
