@@ -161,5 +161,36 @@ TEST_F(DesktopHabitsTest, DoubledScaleDrawsAtDeviceResolution) {
     ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
 }
 
+// A pie of hundreds of slices, hatched from the 16th on, is drawn in one pass over its pixels
+// rather than a fill a slice: in the window, painted through its backing store, it shows what
+// chartview-render draws.
+TEST_F(DesktopHabitsTest, AManySlicedPieShowsWhatTheRenderDraws) {
+    TempFiles files;
+    const std::string data = files.write(u"many.dat"_s, encodeFile(numberedRecords(300)));
+    const QString argument = QString::fromStdString(data) + u"|Shares|Other|0|1|Share|unused|0"_s;
+    const QString reference = QString::fromStdString(files.path(u"reference.png"_s));
+    const ProcessResult rendered =
+        runProcess(builtProgram(u"chartview-render"_s), {u"-o"_s, reference, argument},
+                   environmentWithoutDisplay());
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
+    const QImage expected(reference);
+    ASSERT_EQ(expected.size(), kStoredClientSize);
+
+    ViewerProcess viewer(argument, xcbPlatform(display()));
+    ASSERT_TRUE(viewer.started());
+    const xcb_window_t window = shownWindowOf(viewer);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    expectChartCoversWindow(window);
+    qsizetype differing = 0;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            differing = differingPixels(expected, x_->grab(window), kChannelTolerance);
+            return differing == 0;
+        },
+        kSettleLimit))
+        << differing << " pixels differ from the render";
+    ASSERT_NO_FATAL_FAILURE(expectClosesCleanly(viewer, window));
+}
+
 }  // namespace
 }  // namespace chartview::testing
