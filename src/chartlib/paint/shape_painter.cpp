@@ -32,6 +32,11 @@ QImage hatchOver(const QImage& hatch, const QColor& ground) {
     return tile;
 }
 
+// What a pattern is laid over: the fill colour, or nothing when the area is not filled.
+QColor groundOf(const Fill& fill) {
+    return fill.filled ? fill.color : QColor(Qt::transparent);
+}
+
 // Qt's raster engine hands a textured fill of 96 spans or more to its thread pool and waits
 // for the pool: a round trip that costs more than a thin slice's pixels. Bands of this many
 // spans stay below that: a hard-edged slice has at most two spans a device row, and one of at
@@ -226,8 +231,7 @@ void ShapePainter::fillPath(const QPainterPath& path, const QBrush& brush, int s
 }
 
 std::pair<quint64, int> ShapePainter::fillKey(const Fill& fill) {
-    const QColor ground = fill.filled ? fill.color : QColor(Qt::transparent);
-    return {(quint64{ground.rgba()} << 32) | fill.hatchInk.rgba(), fill.patternCode};
+    return {(quint64{groundOf(fill).rgba()} << 32) | fill.hatchInk.rgba(), fill.patternCode};
 }
 
 QBrush ShapePainter::brushOf(const Fill& fill) {
@@ -237,7 +241,7 @@ QBrush ShapePainter::brushOf(const Fill& fill) {
     const std::pair<quint64, int> key = fillKey(fill);
     auto it = tiles_.find(key);
     if (it == tiles_.end()) {
-        const QColor ground = fill.filled ? fill.color : QColor(Qt::transparent);
+        const QColor ground = groundOf(fill);
         const QImage hatch = hatchBrush(fill.patternCode, fill.hatchInk).textureImage();
         it = tiles_.insert(key, hatch.isNull() ? QBrush(ground) : QBrush(hatchOver(hatch, ground)));
     }

@@ -99,20 +99,19 @@ double distanceToAnEdge(const Pie& pie, double x, double y) {
     const QPointF logical = toLogical.map(QPointF(x, y)) - pie.center;
     const double length = std::hypot(logical.x(), logical.y());
     double nearest = std::abs(length - pie.radius);
+    // Each slice's first edge, then the last slice's far one.
     double angle = 0;
-    for (const double span : pie.spans) {
+    for (std::size_t edge = 0; edge <= pie.spans.size(); ++edge) {
         const double radians = angle * std::numbers::pi / 180;
         const QPointF ray(std::sin(radians), -std::cos(radians));
         const double along = logical.x() * ray.x() + logical.y() * ray.y();
         const double across = std::abs(logical.x() * ray.y() - logical.y() * ray.x());
         nearest = std::min(nearest, along >= 0 ? across : length);
-        angle += span;
+        if (edge < pie.spans.size()) {
+            angle += pie.spans[edge];
+        }
     }
-    const double radians = angle * std::numbers::pi / 180;  // the last slice's far edge
-    const QPointF ray(std::sin(radians), -std::cos(radians));
-    const double along = logical.x() * ray.x() + logical.y() * ray.y();
-    const double across = std::abs(logical.x() * ray.y() - logical.y() * ray.x());
-    return std::min(nearest, along >= 0 ? across : length) * pie.scale;
+    return nearest * pie.scale;
 }
 
 std::vector<double> slivers(int count) {
