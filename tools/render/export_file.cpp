@@ -3,20 +3,19 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <QThreadPool>
 
 #include <cmath>
+#include <new>
 #include <variant>
 
 #include "chartlib/widget/chart.h"
 #include "load/memory_budget.h"
+#include "render/png_encoder.h"
 #include "shared_io/output_file.h"
 #include "translation/user_language.h"
 
@@ -53,30 +52,6 @@ ProcessFailure tooLarge(const QString& path, QSize pixels) {
                     .toStdString()};
 }
 
-// Keeps fd 2 on /dev/null while it lives: libpng prints its own line for an error before Qt
-// hears of it, and stderr carries only the program's one line.
-class StderrSilenced {
-public:
-    StderrSilenced() : saved_(::dup(STDERR_FILENO)) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
-        }
-    }
-    ~StderrSilenced() {
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    StderrSilenced(const StderrSilenced&) = delete;
-    StderrSilenced& operator=(const StderrSilenced&) = delete;
-
-private:
-    int saved_;
-};
-
 // Paints the chart onto `device`. When memory runs out the painter is left alive on purpose:
 // destroyed while still active it would end again in its destructor, where a second throw
 // ends the process.
@@ -98,27 +73,15 @@ std::variant<QByteArray, ProcessFailure> drawPng(const ChartLib::Chart& chart, Q
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     paintChart(chart, image);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // A light zlib level: a chart compresses well anyway, and the default level makes
-    // encoding cost more than drawing.
-    writer.setQuality(80);
-    bool encoded = false;
-    {
-        const StderrSilenced quiet;
-        encoded = writer.write(image);
-    }
-    if (!encoded) {
-        // Into memory, encoding fails only for want of it.
+    try {
+        return encodePng(image, QThreadPool::globalInstance()->maxThreadCount());
+    } catch (const std::bad_alloc&) {
         return ProcessFailure{
             ExitStatus::DataError,
             pathText(path) + ": " +
                 translate("ExportFile", "too large for memory (ran out while encoding)")
                     .toStdString()};
     }
-    return bytes;
 }
 
 QByteArray drawSvg(const ChartLib::Chart& chart, QSize size) {
