@@ -168,15 +168,16 @@ qsizetype idatBytes(const std::vector<Strip>& strips) {
 
 // The file around the joined strips, each strip's data in chunks of at most 1 MiB.
 QByteArray pngFile(const QImage& image, std::vector<Strip>& strips) {
-    const bool hasDensity = image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
     const QByteArray header = headerData(image);
+    const bool hasDensity = image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
+    const QByteArray density = hasDensity ? densityData(image) : QByteArray();
     QByteArray png;
-    png.reserve(8 + kChunkFrame + header.size() + kChunkFrame + 9 + idatBytes(strips) +
-                kChunkFrame);
+    // The signature, then IHDR, pHYs and IEND around the data.
+    png.reserve(8 + 3 * kChunkFrame + header.size() + density.size() + idatBytes(strips));
     png.append(kSignature, 8);
     appendChunk(png, "IHDR", header);
     if (hasDensity) {
-        appendChunk(png, "pHYs", densityData(image));
+        appendChunk(png, "pHYs", density);
     }
     for (Strip& strip : strips) {
         const QByteArrayView data(strip.deflated);
