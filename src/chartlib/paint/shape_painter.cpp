@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "chartlib/paint/hatch.h"
 #include "chartlib/paint/slice_raster.h"
@@ -74,8 +75,7 @@ void ShapePainter::fillSlice(const QPointF& center, double radius, const FilledS
 
 void ShapePainter::fillSlices(const QPointF& center, double radius,
                               std::span<const FilledSlice> slices) {
-    if (slicesAsImage()) {
-        fillSlicesAsImage(center, radius, slices);
+    if (slicesAsImage() && fillSlicesAsImage(center, radius, slices)) {
         return;
     }
     for (const FilledSlice& slice : slices) {
@@ -91,39 +91,30 @@ bool ShapePainter::slicesAsImage() const {
            painter_.opacity() == 1 && SliceRaster::handles(painter_.deviceTransform());
 }
 
-void ShapePainter::fillSlicesAsImage(const QPointF& center, double radius,
+bool ShapePainter::fillSlicesAsImage(const QPointF& center, double radius,
                                      std::span<const FilledSlice> slices) {
-    // Every tile is made before a slice points into the list, which moves while it grows.
-    std::vector<std::array<QRgb, 64>> tiles;
-    QHash<std::pair<quint64, int>, int> tileIndex;
-    std::vector<int> tileOfSlice;
-    tileOfSlice.reserve(slices.size());
-    for (const FilledSlice& slice : slices) {
-        tileOfSlice.push_back(tileOf(slice.fill, tiles, tileIndex));
-    }
+    // A deque: the slices point into it while it grows.
+    std::deque<std::array<QRgb, 64>> tiles;
+    QHash<std::pair<quint64, int>, const QRgb*> tileIndex;
     std::vector<TiledSlice> tiled;
     tiled.reserve(slices.size());
-    for (std::size_t i = 0; i < slices.size(); ++i) {
-        const int tile = tileOfSlice[i];
-        tiled.push_back({slices[i].startDegrees, slices[i].spanDegrees,
-                         tile < 0 ? nullptr : tiles[static_cast<std::size_t>(tile)].data()});
+    for (const FilledSlice& slice : slices) {
+        tiled.push_back(
+            {slice.startDegrees, slice.spanDegrees, tileOf(slice.fill, tiles, tileIndex)});
     }
     const QTransform toDevice = painter_.deviceTransform();
     const SliceRaster raster(center, radius, tiled, toDevice);
     const QRect bounds = raster.deviceBounds();
     if (bounds.isEmpty()) {
-        return;
+        return true;
     }
     // Drawn a strip of rows at a time: a small image stays in cache, and a strip has fewer
     // rows than make the raster engine hand a scaled image to its threads.
     constexpr int kStripPixels = 16384;
     const int rows = std::clamp(kStripPixels / bounds.width(), 1, 64);
     QImage strip(bounds.width(), rows, QImage::Format_ARGB32_Premultiplied);
-    if (strip.isNull()) {  // no memory for it: fill each slice on its own, as elsewhere
-        for (const FilledSlice& slice : slices) {
-            fillSlice(center, radius, slice);
-        }
-        return;
+    if (strip.isNull()) {
+        return false;  // no memory for it: the caller fills each slice on its own
     }
     const QTransform toLogical = toDevice.inverted();
     for (int top = bounds.top(); top <= bounds.bottom(); top += rows) {
@@ -133,12 +124,13 @@ void ShapePainter::fillSlicesAsImage(const QPointF& center, double radius,
         const QRectF target = toLogical.mapRect(QRectF(bounds.left(), top, bounds.width(), height));
         painter_.drawImage(target, strip, QRectF(0, 0, bounds.width(), height));
     }
+    return true;
 }
 
-int ShapePainter::tileOf(const Fill& fill, std::vector<std::array<QRgb, 64>>& tiles,
-                         QHash<std::pair<quint64, int>, int>& tileIndex) {
+const QRgb* ShapePainter::tileOf(const Fill& fill, std::deque<std::array<QRgb, 64>>& tiles,
+                                 QHash<std::pair<quint64, int>, const QRgb*>& tileIndex) {
     if (!fill.filled && fill.patternCode < 0) {
-        return -1;
+        return nullptr;
     }
     const auto key = fillKey(fill);
     if (const auto found = tileIndex.constFind(key); found != tileIndex.cend()) {
@@ -160,10 +152,9 @@ int ShapePainter::tileOf(const Fill& fill, std::vector<std::array<QRgb, 64>>& ti
     } else {
         tile.fill(qPremultiply(brush.color().rgba()));
     }
-    tiles.push_back(tile);
-    const int index = static_cast<int>(tiles.size()) - 1;
-    tileIndex.insert(key, index);
-    return index;
+    const QRgb* pixels = tiles.emplace_back(tile).data();
+    tileIndex.insert(key, pixels);
+    return pixels;
 }
 
 void ShapePainter::fillSmoothHatched(const QPainterPath& path, const Fill& fill, int spansPerRow) {

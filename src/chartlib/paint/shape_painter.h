@@ -6,9 +6,9 @@
 #include <QPainterPath>
 
 #include <array>
+#include <deque>
 #include <span>
 #include <utility>
-#include <vector>
 
 #include "chartlib/layout/chart_geometry.h"
 
@@ -45,12 +45,13 @@ private:
     QBrush brushOf(const Fill& fill);
     // Whether hard-edged slices can be drawn as one image of the device's own pixels.
     bool slicesAsImage() const;
-    void fillSlicesAsImage(const QPointF& center, double radius,
+    // Draws the slices so; false, having drawn nothing, when memory for that is missing.
+    bool fillSlicesAsImage(const QPointF& center, double radius,
                            std::span<const FilledSlice> slices);
-    // The index in `tiles` of the 8 x 8 premultiplied pixels brushOf(fill) lays, added there
-    // once per fill (`tileIndex`); -1 when the fill draws nothing.
-    int tileOf(const Fill& fill, std::vector<std::array<QRgb, 64>>& tiles,
-               QHash<std::pair<quint64, int>, int>& tileIndex);
+    // The 8 x 8 premultiplied pixels brushOf(fill) lays, added to `tiles` once per fill
+    // (`tileIndex`); null when the fill draws nothing.
+    const QRgb* tileOf(const Fill& fill, std::deque<std::array<QRgb, 64>>& tiles,
+                       QHash<std::pair<quint64, int>, const QRgb*>& tileIndex);
     // What tells fills apart: a plain colour, or the colour and ink of a pattern.
     static std::pair<quint64, int> fillKey(const Fill& fill);
 
