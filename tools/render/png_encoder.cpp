@@ -44,7 +44,9 @@ qsizetype rowBytes(const QImage& image) {
 // Red, green and blue of each pixel of row `y`.
 void packRgb(const QImage& image, int y, unsigned char* rgb) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    // Read once: QImage::width() is a call into Qt, which the loop would make for every pixel.
+    const int width = image.width();
+    for (int x = 0; x < width; ++x) {
         rgb[3 * x] = static_cast<unsigned char>(qRed(pixels[x]));
         rgb[3 * x + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
         rgb[3 * x + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
