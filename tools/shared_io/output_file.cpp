@@ -127,21 +127,34 @@ std::optional<OutputFailure> OutputFile::openTemporary(const std::string& path,
 }
 
 std::optional<OutputFailure> OutputFile::write(std::string_view bytes) {
-    buffer_.append(bytes);
-    return buffer_.size() >= kBufferBytes ? flushBuffer() : std::nullopt;
+    if (bytes.size() < kBufferBytes) {
+        buffer_.append(bytes);
+        return buffer_.size() >= kBufferBytes ? flushBuffer() : std::nullopt;
+    }
+    // Written as they are: a copy in the buffer would cost as much memory again.
+    if (auto failed = flushBuffer()) {
+        return failed;
+    }
+    return writeFully(bytes);
 }
 
 std::optional<OutputFailure> OutputFile::flushBuffer() {
-    std::string_view rest = buffer_;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd_, rest.data(), rest.size());
+    if (auto failed = writeFully(buffer_)) {
+        return failed;
+    }
+    buffer_.clear();
+    return std::nullopt;
+}
+
+std::optional<OutputFailure> OutputFile::writeFully(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
         if (written > 0) {
-            rest.remove_prefix(static_cast<std::size_t>(written));
+            bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (written == 0 || errno != EINTR) {
             return failure(OutputFailure::Stage::Write, written == 0 ? EIO : errno);
         }
     }
-    buffer_.clear();
     return std::nullopt;
 }
 

@@ -57,8 +57,10 @@ private:
     // permission bits of the file it replaces) if given.
     std::optional<OutputFailure> openTemporary(const std::string& path,
                                                std::optional<unsigned> keptMode);
-    // Writes the buffer out, retrying partial and interrupted writes.
+    // Writes the buffer out.
     std::optional<OutputFailure> flushBuffer();
+    // Writes `bytes` to the file, retrying partial and interrupted writes.
+    std::optional<OutputFailure> writeFully(std::string_view bytes) const;
 
     int fd_ = -1;
     bool ownsFd_ = true;     // false for standard output, which stays open
