@@ -12,6 +12,7 @@
 #include <cmath>
 #include <new>
 #include <variant>
+#include <vector>
 
 #include "chartlib/widget/chart.h"
 #include "load/memory_budget.h"
@@ -64,8 +65,9 @@ void paintChart(const ChartLib::Chart& chart, QPaintDevice& device) {
 
 // Painted straight into an opaque format: a conversion afterwards would go through Qt's
 // thread pool and cost a second copy of the picture.
-std::variant<QByteArray, ProcessFailure> drawPng(const ChartLib::Chart& chart, QSize size,
-                                                 double scale, const QString& path) {
+std::variant<std::vector<QByteArray>, ProcessFailure> drawPng(const ChartLib::Chart& chart,
+                                                              QSize size, double scale,
+                                                              const QString& path) {
     QImage image(pngPixels(size, scale), QImage::Format_RGB32);
     if (image.isNull()) {
         return tooLarge(path, pngPixels(size, scale));
@@ -142,22 +144,22 @@ std::optional<ProcessFailure> pngMemoryFailure(const QString& path, QSize pixels
 
 std::optional<ProcessFailure> exportChart(const ChartLib::Chart& chart, QSize size, double scale,
                                           const QString& path, ExportFormat format) {
-    QByteArray bytes;
+    std::vector<QByteArray> pieces;  // the file's bytes, in order
     if (format == ExportFormat::Png) {
         auto png = drawPng(chart, size, scale, path);
         if (auto* failure = std::get_if<ProcessFailure>(&png)) {
             return std::move(*failure);
         }
-        bytes = std::move(std::get<QByteArray>(png));
+        pieces = std::move(std::get<std::vector<QByteArray>>(png));
     } else if (format == ExportFormat::Svg) {
-        bytes = drawSvg(chart, size);
+        pieces.push_back(drawSvg(chart, size));
     } else {
-        bytes = drawPdf(chart, size);
+        pieces.push_back(drawPdf(chart, size));
     }
     io::OutputFile file;
     auto failure = file.open(QFile::encodeName(path).toStdString());
-    if (!failure) {
-        failure = file.write(std::string_view(bytes.constData(), bytes.size()));
+    for (auto piece = pieces.cbegin(); !failure && piece != pieces.cend(); ++piece) {
+        failure = file.write(std::string_view(piece->constData(), piece->size()));
     }
     if (!failure) {
         failure = file.commit();

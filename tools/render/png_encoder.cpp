@@ -17,22 +17,94 @@ namespace {
 
 // Fewer rows than this are not worth a thread of their own.
 constexpr int kMinStripRows = 64;
-// zlib's output is taken this many bytes at a time.
-constexpr int kOutputStep = 64 * 1024;
 constexpr qsizetype kMaxIdatBytes = 1 << 20;
-// Length, type and CRC around a chunk's data.
-constexpr qsizetype kChunkFrame = 12;
+// Length and type before a chunk's data, CRC after it.
+constexpr qsizetype kChunkHead = 8;
+constexpr qsizetype kChunkTail = 4;
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 // Opens a zlib stream: deflate with a 32 KiB window, made at the fastest level.
 constexpr char kZlibHeader[] = "\x78\x01";
+
+// A strip's IDAT chunks, written in place as deflate fills them, so that no deflated byte
+// is copied on its way to the file: each fresh page of memory costs time.
+class ChunkWriter {
+public:
+    // Room for about `expectedBytes` of data; more is made when they run out.
+    explicit ChunkWriter(qsizetype expectedBytes)
+        : bytes_(expectedBytes + (expectedBytes / kMaxIdatBytes + 2) * (kChunkHead + kChunkTail),
+                 Qt::Uninitialized) {
+        open();
+    }
+
+    void append(QByteArrayView data) {
+        makeRoom(data.size());
+        std::copy(data.begin(), data.end(), bytes_.begin() + end_);
+        end_ += data.size();
+    }
+
+    // Where deflate may write next, and how much: never past the current chunk's limit.
+    Bytef* next() { return reinterpret_cast<Bytef*>(bytes_.data() + end_); }
+    uInt room() {
+        if (end_ - chunkAt_ - kChunkHead == kMaxIdatBytes) {
+            close();
+            open();
+        }
+        makeRoom(1);
+        const qsizetype inChunk = kMaxIdatBytes - (end_ - chunkAt_ - kChunkHead);
+        return static_cast<uInt>(std::min(inChunk, bytes_.size() - kChunkTail - end_));
+    }
+    void wrote(const Bytef* next) { end_ = reinterpret_cast<const char*>(next) - bytes_.data(); }
+
+    // The chunks, the last one closed (an empty one left out).
+    QByteArray finish() {
+        if (end_ == chunkAt_ + kChunkHead) {
+            end_ = chunkAt_;
+        } else {
+            close();
+        }
+        bytes_.truncate(end_);
+        return std::move(bytes_);
+    }
+
+private:
+    void open() {
+        chunkAt_ = end_;
+        makeRoom(kChunkHead);
+        std::copy_n("IDAT", 4, bytes_.begin() + end_ + 4);
+        end_ += kChunkHead;
+    }
+
+    void close() {
+        const qsizetype length = end_ - chunkAt_ - kChunkHead;
+        qToBigEndian(static_cast<quint32>(length), bytes_.data() + chunkAt_);
+        const auto* typed = reinterpret_cast<const Bytef*>(bytes_.constData() + chunkAt_ + 4);
+        const uLong crc = crc32(0, typed, static_cast<uInt>(4 + length));
+        qToBigEndian(static_cast<quint32>(crc), bytes_.data() + end_);
+        end_ += kChunkTail;
+    }
+
+    // Keeps room for `bytes` and the chunk's CRC; growing is rare (data that hardly
+    // compresses).
+    void makeRoom(qsizetype bytes) {
+        const qsizetype needed = end_ + bytes + kChunkTail;
+        if (needed > bytes_.size()) {
+            bytes_.resize(std::max(needed, bytes_.size() * 2));
+        }
+    }
+
+    QByteArray bytes_;
+    qsizetype end_ = 0;
+    qsizetype chunkAt_ = 0;
+};
 
 // Rows [firstRow, endRow) deflated on their own; the last strip ends the stream, the others
 // end on a byte boundary, so that the strips joined in order are one deflate stream.
 struct Strip {
     int firstRow = 0;
     int endRow = 0;
+    bool first = false;
     bool last = false;
-    QByteArray deflated;
+    QByteArray chunks;                     // complete IDAT chunks
     uLong adler = adler32(0, nullptr, 0);  // of the strip's rows as the stream holds them
     bool outOfMemory = false;
 };
@@ -63,6 +135,14 @@ void filterUp(const std::vector<unsigned char>& rgb, const std::vector<unsigned 
     }
 }
 
+// Room taken at first: a chart deflates to a small share of its bytes, a pie of many hatched
+// slivers to about a sixth. Pages never written cost nothing, but the cap keeps a huge
+// picture's claim on address space small; the chunks make more room if they must.
+qsizetype expectedDeflatedBytes(const QImage& image, const Strip& strip) {
+    constexpr qsizetype kMaxExpected = 16 << 20;
+    return std::min(rowBytes(image) * (strip.endRow - strip.firstRow) / 4 + 64, kMaxExpected);
+}
+
 void deflateRows(const QImage& image, Strip& strip) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
@@ -70,11 +150,14 @@ void deflateRows(const QImage& image, Strip& strip) {
         throw std::bad_alloc();  // the arguments are valid, so only memory can be missing
     }
     const auto end = qScopeGuard([&stream] { deflateEnd(&stream); });
+    ChunkWriter chunks(expectedDeflatedBytes(image, strip));
+    if (strip.first) {
+        chunks.append(kZlibHeader);
+    }
     // Above the image's first row the filter sees zeros.
     std::vector<unsigned char> above(rowBytes(image) - 1, 0);
     std::vector<unsigned char> rgb(above.size());
     std::vector<unsigned char> row(rowBytes(image));
-    std::vector<unsigned char> output(kOutputStep);
     if (strip.firstRow > 0) {
         packRgb(image, strip.firstRow - 1, above.data());
     }
@@ -87,15 +170,14 @@ void deflateRows(const QImage& image, Strip& strip) {
         stream.avail_in = row.size();
         const int flush = y + 1 < strip.endRow ? Z_NO_FLUSH : strip.last ? Z_FINISH : Z_SYNC_FLUSH;
         do {
-            stream.next_out = output.data();
-            stream.avail_out = kOutputStep;
+            stream.avail_out = chunks.room();
+            stream.next_out = chunks.next();
             deflate(&stream, flush);
-            strip.deflated.append(reinterpret_cast<const char*>(output.data()),
-                                  kOutputStep - stream.avail_out);
+            chunks.wrote(stream.next_out);
         } while (stream.avail_out == 0);
     }
+    strip.chunks = chunks.finish();
 }
-
 // Runs on a pool thread, where an exception would end the process.
 void deflateStrip(const QImage& image, Strip& strip) noexcept {
     try {
@@ -111,9 +193,9 @@ std::vector<Strip> stripsOf(int height, int threads) {
     for (int i = 0; i < count; ++i) {
         strips[i].firstRow = static_cast<int>(qint64(height) * i / count);
         strips[i].endRow = static_cast<int>(qint64(height) * (i + 1) / count);
+        strips[i].first = i == 0;
         strips[i].last = i + 1 == count;
     }
-    strips.front().deflated.append(kZlibHeader, 2);
     return strips;
 }
 
@@ -159,37 +241,25 @@ QByteArray densityData(const QImage& image) {
     return data;
 }
 
-qsizetype idatBytes(const std::vector<Strip>& strips) {
-    qsizetype bytes = 0;
-    for (const Strip& strip : strips) {
-        const qsizetype chunks = (strip.deflated.size() + kMaxIdatBytes - 1) / kMaxIdatBytes;
-        bytes += strip.deflated.size() + chunks * kChunkFrame;
+// The signature and the chunks before the data.
+QByteArray fileHead(const QImage& image) {
+    QByteArray head(kSignature, 8);
+    appendChunk(head, "IHDR", headerData(image));
+    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+        appendChunk(head, "pHYs", densityData(image));
     }
-    return bytes;
+    return head;
 }
 
-// The file around the joined strips, each strip's data in chunks of at most 1 MiB.
-QByteArray pngFile(const QImage& image, std::vector<Strip>& strips) {
-    const QByteArray header = headerData(image);
-    const bool hasDensity = image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
-    const QByteArray density = hasDensity ? densityData(image) : QByteArray();
-    QByteArray png;
-    // The signature, then IHDR, pHYs and IEND around the data.
-    png.reserve(8 + 3 * kChunkFrame + header.size() + density.size() + idatBytes(strips));
-    png.append(kSignature, 8);
-    appendChunk(png, "IHDR", header);
-    if (hasDensity) {
-        appendChunk(png, "pHYs", density);
-    }
-    for (Strip& strip : strips) {
-        const QByteArrayView data(strip.deflated);
-        for (qsizetype at = 0; at < data.size(); at += kMaxIdatBytes) {
-            appendChunk(png, "IDAT", data.sliced(at, std::min(kMaxIdatBytes, data.size() - at)));
-        }
-        strip.deflated = QByteArray();
-    }
-    appendChunk(png, "IEND", {});
-    return png;
+// The Adler-32 that closes the stream, in a chunk of its own since it is known only when
+// every strip is done, and the closing chunk.
+QByteArray fileTail(const std::vector<Strip>& strips, qsizetype bytesPerRow) {
+    QByteArray adler;
+    appendBigEndian(adler, static_cast<quint32>(adlerOfAll(strips, bytesPerRow)));
+    QByteArray tail;
+    appendChunk(tail, "IDAT", adler);
+    appendChunk(tail, "IEND", {});
+    return tail;
 }
 
 // Strips after the first on the pool, the first on this thread; returns when all are done,
@@ -210,15 +280,18 @@ void deflateStrips(const QImage& image, std::vector<Strip>& strips) {
 
 }  // namespace
 
-QByteArray encodePng(const QImage& image, int threads) {
+std::vector<QByteArray> encodePng(const QImage& image, int threads) {
     std::vector<Strip> strips = stripsOf(image.height(), threads);
     deflateStrips(image, strips);
     if (std::ranges::any_of(strips, &Strip::outOfMemory)) {
         throw std::bad_alloc();
     }
-    appendBigEndian(strips.back().deflated,
-                    static_cast<quint32>(adlerOfAll(strips, rowBytes(image))));
-    return pngFile(image, strips);
+    std::vector<QByteArray> pieces{fileHead(image)};
+    for (Strip& strip : strips) {
+        pieces.push_back(std::move(strip.chunks));
+    }
+    pieces.push_back(fileTail(strips, rowBytes(image)));
+    return pieces;
 }
 
 }  // namespace chartview

@@ -18,6 +18,7 @@ namespace {
 // proven, which a lenient decoder might not insist on.
 struct PngParts {
     std::vector<std::string> types;
+    std::vector<quint32> idatLengths;
     QByteArray header;
     QByteArray density;
     QByteArray rows;  // the inflated stream: filter byte and RGB of each row
@@ -49,6 +50,7 @@ PngParts takeApart(const QByteArray& png) {
             parts.density = data;
         } else if (type == "IDAT") {
             stream += data;
+            parts.idatLengths.push_back(length);
         }
         at += 12 + length;
     }
@@ -125,11 +127,18 @@ TEST(PngEncoder, WritesEveryPixelAsRgbInChunksAndAStreamWhoseChecksumsHold) {
         QImage image = testPicture(c.width, c.height);
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(7560);
-        const QByteArray png = encodePng(image, c.threads);
+        QByteArray png;
+        for (const QByteArray& piece : encodePng(image, c.threads)) {
+            png += piece;
+        }
         const PngParts parts = takeApart(png);
         ASSERT_EQ(parts.fault, "");
         EXPECT_EQ(parts.types.front(), "IHDR");
         EXPECT_EQ(parts.types.back(), "IEND");
+        for (const quint32 length : parts.idatLengths) {
+            EXPECT_GT(length, 0u);
+            EXPECT_LE(length, 1u << 20);
+        }
         EXPECT_EQ(parts.header.toHex(),
                   QByteArray::number(c.width, 16).rightJustified(8, '0') +
                       QByteArray::number(c.height, 16).rightJustified(8, '0') + "0802000000");
