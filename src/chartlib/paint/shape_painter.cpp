@@ -14,20 +14,23 @@ namespace ChartLib {
 
 namespace {
 
-// The hatch tile laid over a ground colour ("source over"), pixel by pixel: tiles are a few
-// pixels, and a QPainter for each would cost more than the slices they fill.
+// Premultiplied `above` laid over premultiplied `below` ("source over").
+QRgb sourceOver(QRgb above, QRgb below) {
+    const int keep = 255 - qAlpha(above);
+    const auto channel = [keep](int a, int b) { return a + (b * keep + 127) / 255; };
+    return qRgba(channel(qRed(above), qRed(below)), channel(qGreen(above), qGreen(below)),
+                 channel(qBlue(above), qBlue(below)), channel(qAlpha(above), qAlpha(below)));
+}
+
+// The hatch tile laid over a ground colour, pixel by pixel: tiles are a few pixels, and a
+// QPainter for each would cost more than the slices they fill.
 QImage hatchOver(const QImage& hatch, const QColor& ground) {
     QImage tile = hatch.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb below = qPremultiply(ground.rgba());
     for (int y = 0; y < tile.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
         for (int x = 0; x < tile.width(); ++x) {
-            const QRgb above = row[x];
-            const int keep = 255 - qAlpha(above);
-            auto channel = [&](int a, int b) { return a + (b * keep + 127) / 255; };
-            row[x] =
-                qRgba(channel(qRed(above), qRed(below)), channel(qGreen(above), qGreen(below)),
-                      channel(qBlue(above), qBlue(below)), channel(qAlpha(above), qAlpha(below)));
+            row[x] = sourceOver(row[x], below);
         }
     }
     return tile;
@@ -136,21 +139,18 @@ const QRgb* ShapePainter::tileOf(const Fill& fill, std::deque<std::array<QRgb, 6
     if (const auto found = tileIndex.constFind(key); found != tileIndex.cend()) {
         return *found;
     }
-    const QBrush brush = brushOf(fill);
+    // The pixels brushOf(fill) lays, made from the pattern's bits as hatchBrush and hatchOver
+    // make them: a brush and its images for each of hundreds of fills cost more than the
+    // slices' pixels. No pattern (or an unknown one) leaves every bit clear: the plain colour.
+    const HatchBits bits = hatchBits(fill.patternCode);
+    const QRgb ink = qPremultiply(fill.hatchInk.rgba());
+    const QRgb ground = qPremultiply(groundOf(fill).rgba());
     std::array<QRgb, 64> tile;
-    if (brush.style() == Qt::TexturePattern) {
-        // Hatch tiles are 8 x 8 (hatch.cpp).
-        const QImage image =
-            brush.textureImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < 8; ++y) {
-            const auto* row =
-                reinterpret_cast<const QRgb*>(image.constScanLine(y % image.height()));
-            for (int x = 0; x < 8; ++x) {
-                tile[static_cast<std::size_t>(y * 8 + x)] = row[x % image.width()];
-            }
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inked = (bits[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+            tile[static_cast<std::size_t>(y * 8 + x)] = sourceOver(inked ? ink : 0, ground);
         }
-    } else {
-        tile.fill(qPremultiply(brush.color().rgba()));
     }
     const QRgb* pixels = tiles.emplace_back(tile).data();
     tileIndex.insert(key, pixels);

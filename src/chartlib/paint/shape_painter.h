@@ -50,8 +50,8 @@ private:
                            std::span<const FilledSlice> slices);
     // The 8 x 8 premultiplied pixels brushOf(fill) lays, added to `tiles` once per fill
     // (`tileIndex`); null when the fill draws nothing.
-    const QRgb* tileOf(const Fill& fill, std::deque<std::array<QRgb, 64>>& tiles,
-                       QHash<std::pair<quint64, int>, const QRgb*>& tileIndex);
+    static const QRgb* tileOf(const Fill& fill, std::deque<std::array<QRgb, 64>>& tiles,
+                              QHash<std::pair<quint64, int>, const QRgb*>& tileIndex);
     // What tells fills apart: a plain colour, or the colour and ink of a pattern.
     static std::pair<quint64, int> fillKey(const Fill& fill);
 
