@@ -42,19 +42,24 @@ std::vector<Column> fillColumns(const LegendSource& source, int first, int lines
                                 const LineSizes& sizes, const TextMetrics& metrics) {
     std::vector<Column> columns;
     double used = 0;
+    const auto widthFor = [&](double widest) {
+        return std::ceil(sizes.textLeft + widest + kLegendPadding);
+    };
     for (int next = first; next < source.count;) {
         Column column{next, std::min(lines, source.count - next), 0, {}};
         double widest = 0;
         for (int i = 0; i < column.count; ++i) {
             column.texts.push_back(source.label(next + i));
             widest = std::max(widest, metrics.width(column.texts.back()));
-        }
-        column.width = std::ceil(sizes.textLeft + widest + kLegendPadding);
-        if (used + column.width > maxWidth) {
-            if (!columns.empty()) {
-                break;
+            // A column after the first that can no longer fit ends the legend: measuring the
+            // rest of its labels (shaping each) would change nothing.
+            if (!columns.empty() && used + widthFor(widest) > maxWidth) {
+                return columns;
             }
-            column.width = maxWidth;
+        }
+        column.width = widthFor(widest);
+        if (used + column.width > maxWidth) {
+            column.width = maxWidth;  // the first column alone, cut to the room there is
         }
         used += column.width;
         next += column.count;
