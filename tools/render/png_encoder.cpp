@@ -178,6 +178,7 @@ void deflateRows(const QImage& image, Strip& strip) {
     }
     strip.chunks = chunks.finish();
 }
+
 // Runs on a pool thread, where an exception would end the process.
 void deflateStrip(const QImage& image, Strip& strip) noexcept {
     try {
