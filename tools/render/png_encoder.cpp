@@ -25,6 +25,12 @@ constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 // Opens a zlib stream: deflate with a 32 KiB window, made at the fastest level.
 constexpr char kZlibHeader[] = "\x78\x01";
 
+// The CRC that closes a chunk: of its type and the `dataBytes` of data after it.
+quint32 chunkCrc(const char* typeAndData, qsizetype dataBytes) {
+    const auto* bytes = reinterpret_cast<const Bytef*>(typeAndData);
+    return static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(4 + dataBytes)));
+}
+
 // A strip's IDAT chunks, written in place as deflate fills them, so that no deflated byte
 // is copied on its way to the file: each fresh page of memory costs time.
 class ChunkWriter {
@@ -77,9 +83,7 @@ private:
     void close() {
         const qsizetype length = end_ - chunkAt_ - kChunkHead;
         qToBigEndian(static_cast<quint32>(length), bytes_.data() + chunkAt_);
-        const auto* typed = reinterpret_cast<const Bytef*>(bytes_.constData() + chunkAt_ + 4);
-        const uLong crc = crc32(0, typed, static_cast<uInt>(4 + length));
-        qToBigEndian(static_cast<quint32>(crc), bytes_.data() + end_);
+        qToBigEndian(chunkCrc(bytes_.constData() + chunkAt_ + 4, length), bytes_.data() + end_);
         end_ += kChunkTail;
     }
 
@@ -102,7 +106,6 @@ private:
 struct Strip {
     int firstRow = 0;
     int endRow = 0;
-    bool first = false;
     bool last = false;
     QByteArray chunks;                     // complete IDAT chunks
     uLong adler = adler32(0, nullptr, 0);  // of the strip's rows as the stream holds them
@@ -151,7 +154,7 @@ void deflateRows(const QImage& image, Strip& strip) {
     }
     const auto end = qScopeGuard([&stream] { deflateEnd(&stream); });
     ChunkWriter chunks(expectedDeflatedBytes(image, strip));
-    if (strip.first) {
+    if (strip.firstRow == 0) {
         chunks.append(kZlibHeader);
     }
     // Above the image's first row the filter sees zeros.
@@ -194,7 +197,6 @@ std::vector<Strip> stripsOf(int height, int threads) {
     for (int i = 0; i < count; ++i) {
         strips[i].firstRow = static_cast<int>(qint64(height) * i / count);
         strips[i].endRow = static_cast<int>(qint64(height) * (i + 1) / count);
-        strips[i].first = i == 0;
         strips[i].last = i + 1 == count;
     }
     return strips;
@@ -221,8 +223,7 @@ void appendChunk(QByteArray& png, const char* type, QByteArrayView data) {
     const qsizetype typeAt = png.size();
     png.append(type, 4);
     png.append(data);
-    const auto* checked = reinterpret_cast<const Bytef*>(png.constData() + typeAt);
-    appendBigEndian(png, crc32(0, checked, static_cast<uInt>(png.size() - typeAt)));
+    appendBigEndian(png, chunkCrc(png.constData() + typeAt, data.size()));
 }
 
 QByteArray headerData(const QImage& image) {
