@@ -111,16 +111,16 @@ WidestLeaves PieValues::leavesOfSums() const {
 void PieValues::buildWidestTree(WidestLeaves leaves) {
     leaves_ = leaves.first;
     ZeroedArray<WidestLeaves::Node>& tree = leaves.nodes;
-    for (std::size_t padding = leaves_ + leaves.blocks; padding < 2 * leaves_; ++padding) {
-        tree[padding].series = -1;
-    }
-    // The same comparisons wider() makes, from the spans kept beside the series.
-    for (std::size_t node = leaves_ - 1; node >= 1; --node) {
-        const WidestLeaves::Node& earlier = tree[2 * node];
-        const WidestLeaves::Node& later = tree[2 * node + 1];
-        const bool laterWins =
-            earlier.series < 0 || (later.series >= 0 && later.span > earlier.span);
-        tree[node] = laterWins ? later : earlier;
+    // Level by level, only the nodes whose leaves are all blocks: a query reaches no other, so
+    // the rest (up to half the tree, just past a power of two) is never written and costs no
+    // memory. The same comparisons wider() makes, from the spans kept beside the series.
+    for (std::size_t first = leaves_ / 2, end = (leaves_ + leaves.blocks) / 2; first >= 1;
+         first /= 2, end /= 2) {
+        for (std::size_t node = first; node < end; ++node) {
+            const WidestLeaves::Node& earlier = tree[2 * node];
+            const WidestLeaves::Node& later = tree[2 * node + 1];
+            tree[node] = later.span > earlier.span ? later : earlier;
+        }
     }
     widestTree_ = std::move(tree);
 }

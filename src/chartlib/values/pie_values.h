@@ -25,7 +25,7 @@ struct WidestLeaves {
     // fills a single huge page where two arrays would take 4 KiB pages one by one.
     struct Node {
         double span = 0;
-        std::int32_t series = 0;  // -1 for padding
+        std::int32_t series = 0;
     };
 
     WidestLeaves() : WidestLeaves(0) {}
@@ -49,7 +49,8 @@ struct WidestLeaves {
     std::size_t blocks = 0;
     std::size_t first = 1;  // the first leaf: how many there are, a power of two
     // Leaf `first + b` holds the widest series of block b and its span; node i, made from
-    // nodes 2i and 2i + 1, the wider of theirs.
+    // nodes 2i and 2i + 1, the wider of theirs, where all of its leaves are blocks (the others,
+    // past the last block, are never made).
     ZeroedArray<Node> nodes;
 };
 
@@ -142,7 +143,7 @@ private:
     bool everyCountedLabelled_ = false;
     HugePageVector<Ranked> largest_;  // a heap (LargestRanked::take)
     // A tournament tree over blocks of series: leaf b holds the widest series of block b, each
-    // node the wider of its children (the earlier one when equal).
+    // node whose leaves are all blocks the wider of its children (the earlier one when equal).
     ZeroedArray<WidestLeaves::Node> widestTree_;
     std::size_t leaves_ = 0;
 };
