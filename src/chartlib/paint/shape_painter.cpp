@@ -22,23 +22,26 @@ QRgb sourceOver(QRgb above, QRgb below) {
                  channel(qBlue(above), qBlue(below)), channel(qAlpha(above), qAlpha(below)));
 }
 
-// The hatch tile laid over a ground colour, pixel by pixel: tiles are a few pixels, and a
-// QPainter for each would cost more than the slices they fill.
-QImage hatchOver(const QImage& hatch, const QColor& ground) {
-    QImage tile = hatch.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb below = qPremultiply(ground.rgba());
-    for (int y = 0; y < tile.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
-        for (int x = 0; x < tile.width(); ++x) {
-            row[x] = sourceOver(row[x], below);
-        }
-    }
-    return tile;
-}
-
 // What a pattern is laid over: the fill colour, or nothing when the area is not filled.
 QColor groundOf(const Fill& fill) {
     return fill.filled ? fill.color : QColor(Qt::transparent);
+}
+
+// The 8 x 8 premultiplied pixels of `fill`: its pattern's bits in its ink laid over its ground,
+// pixel by pixel (tiles are a few pixels, and a QPainter for each would cost more than the
+// slices they fill). No pattern, or an unknown one, leaves every bit clear: the plain ground.
+std::array<QRgb, 64> hatchedTile(const Fill& fill) {
+    const HatchBits bits = hatchBits(fill.patternCode);
+    const QRgb ink = qPremultiply(fill.hatchInk.rgba());
+    const QRgb ground = qPremultiply(groundOf(fill).rgba());
+    std::array<QRgb, 64> tile;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inked = (bits[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+            tile[static_cast<std::size_t>(y * 8 + x)] = sourceOver(inked ? ink : 0, ground);
+        }
+    }
+    return tile;
 }
 
 // Qt's raster engine hands a textured fill of 96 spans or more to its thread pool and waits
@@ -139,20 +142,9 @@ const QRgb* ShapePainter::tileOf(const Fill& fill, std::deque<std::array<QRgb, 6
     if (const auto found = tileIndex.constFind(key); found != tileIndex.cend()) {
         return *found;
     }
-    // The pixels brushOf(fill) lays, made from the pattern's bits as hatchBrush and hatchOver
-    // make them: a brush and its images for each of hundreds of fills cost more than the
-    // slices' pixels. No pattern (or an unknown one) leaves every bit clear: the plain colour.
-    const HatchBits bits = hatchBits(fill.patternCode);
-    const QRgb ink = qPremultiply(fill.hatchInk.rgba());
-    const QRgb ground = qPremultiply(groundOf(fill).rgba());
-    std::array<QRgb, 64> tile;
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const bool inked = (bits[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
-            tile[static_cast<std::size_t>(y * 8 + x)] = sourceOver(inked ? ink : 0, ground);
-        }
-    }
-    const QRgb* pixels = tiles.emplace_back(tile).data();
+    // No brush and its images for each of hundreds of fills: they cost more than the slices'
+    // pixels.
+    const QRgb* pixels = tiles.emplace_back(hatchedTile(fill)).data();
     tileIndex.insert(key, pixels);
     return pixels;
 }
@@ -232,9 +224,10 @@ QBrush ShapePainter::brushOf(const Fill& fill) {
     const std::pair<quint64, int> key = fillKey(fill);
     auto it = tiles_.find(key);
     if (it == tiles_.end()) {
-        const QColor ground = groundOf(fill);
-        const QImage hatch = hatchBrush(fill.patternCode, fill.hatchInk).textureImage();
-        it = tiles_.insert(key, hatch.isNull() ? QBrush(ground) : QBrush(hatchOver(hatch, ground)));
+        const std::array<QRgb, 64> pixels = hatchedTile(fill);
+        const QImage tile(reinterpret_cast<const uchar*>(pixels.data()), 8, 8, 8 * sizeof(QRgb),
+                          QImage::Format_ARGB32_Premultiplied);
+        it = tiles_.insert(key, QBrush(tile.copy()));  // the pixels go with this scope
     }
     return *it;
 }
