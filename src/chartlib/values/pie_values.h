@@ -19,10 +19,13 @@ class ChartModel;
 // into the bottom row of PieValues' widest-span tree, so that only the nodes above are left to
 // make once the last series is in.
 struct WidestLeaves {
-    static constexpr int kSeries = 16;
+    // The tree then takes half a byte a series (2 at 16, whose pages made a pie of ten
+    // million series slower than a bar), while a query still reads fewer than two blocks of
+    // series one by one beside its O(log count) nodes.
+    static constexpr int kSeries = 64;
 
-    // A series and its span side by side: a million series' tree is one array of 2 MiB, which
-    // fills a single huge page where two arrays would take 4 KiB pages one by one.
+    // A series and its span side by side: one array whose pages are written together, where
+    // two would each take theirs.
     struct Node {
         double span = 0;
         std::int32_t series = 0;
@@ -57,7 +60,7 @@ struct WidestLeaves {
 // What a pie takes from its values whatever its size, made in one pass over data row 0: which
 // series count (their value is non-negative and finite), their total and their running sums,
 // from which the angles of every slice come, which of them ask for a share label, and the
-// largest of those. A series that does not count takes no angle. At most about 9.5 bytes a
+// largest of those. A series that does not count takes no angle. At most about 9 bytes a
 // series, and a fixed amount for the largest.
 class PieValues {
 public:

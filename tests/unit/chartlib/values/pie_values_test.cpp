@@ -289,7 +289,9 @@ TEST(PieValues, WidestInIsTheFirstOfTheLargestValues) {
     const PieValues pie = PieValues::scan(pieOf(values));
     for (int trial = 0; trial < 2000; ++trial) {
         const int first = int(random() % 3000);
-        const int last = first + int(random() % (trial % 2 ? 40 : 3000 - first));
+        // Half of them short: within a block or across one or two.
+        const int span = trial % 2 ? 3 * WidestLeaves::kSeries : 3000 - first;
+        const int last = first + int(random() % span);
         if (last >= 3000) {
             continue;
         }
@@ -316,7 +318,7 @@ TEST(PieValues, WidestInHoldsAtAnyScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::optional<double>> values;
-        for (int copy = 0; copy < 20; ++copy) {  // across several blocks of the tree
+        while (values.size() < 4 * WidestLeaves::kSeries) {  // across several blocks of the tree
             values.insert(values.end(), c.values.begin(), c.values.end());
         }
         const PieValues pie = PieValues::scan(pieOf(values));
