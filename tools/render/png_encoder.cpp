@@ -5,10 +5,14 @@
 #include <QThreadPool>
 #include <QtEndian>
 
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace chartview {
@@ -22,7 +26,7 @@ constexpr qsizetype kMaxIdatBytes = 1 << 20;
 constexpr qsizetype kChunkHead = 8;
 constexpr qsizetype kChunkTail = 4;
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-// Opens a zlib stream: deflate with a 32 KiB window, made at the fastest level.
+// Opens a zlib stream: deflate with a 32 KiB window, made at a fast level.
 constexpr char kZlibHeader[] = "\x78\x01";
 
 // The CRC that closes a chunk: of its type and the `dataBytes` of data after it.
@@ -101,6 +105,10 @@ private:
     qsizetype chunkAt_ = 0;
 };
 
+// Where a row stands in its strip: within it, last of a strip after which more follow, or last
+// of the picture.
+enum class RowEnd { None, StripEnd, StreamEnd };
+
 // Rows [firstRow, endRow) deflated on their own; the last strip ends the stream, the others
 // end on a byte boundary, so that the strips joined in order are one deflate stream.
 struct Strip {
@@ -146,13 +154,42 @@ qsizetype expectedDeflatedBytes(const QImage& image, const Strip& strip) {
     return std::min(rowBytes(image) * (strip.endRow - strip.firstRow) / 4 + 64, kMaxExpected);
 }
 
-void deflateRows(const QImage& image, Strip& strip) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-        throw std::bad_alloc();  // the arguments are valid, so only memory can be missing
+// A deflate stream at ISA-L's fastest level that keeps a history: about twice as fast as zlib's
+// fastest, three times on a pie's slivers (which match like noise), for files of about the
+// same size; and, as strips need, it can end one on a byte boundary with the stream open.
+class Deflater {
+public:
+    // Throws std::bad_alloc.
+    Deflater() : stream_(std::make_unique<isal_zstream>()), levelBuffer_(ISAL_DEF_LVL1_SMALL) {
+        isal_deflate_init(stream_.get());
+        stream_->level = 1;
+        stream_->level_buf = levelBuffer_.data();
+        stream_->level_buf_size = static_cast<std::uint32_t>(levelBuffer_.size());
     }
-    const auto end = qScopeGuard([&stream] { deflateEnd(&stream); });
+
+    // Deflates `row` into `chunks`; a row that ends a strip ends it on a byte boundary with
+    // the stream left open (a sync flush), one that ends the picture closes the stream.
+    void deflate(std::span<unsigned char> row, ChunkWriter& chunks, RowEnd end) {
+        stream_->next_in = row.data();
+        stream_->avail_in = static_cast<std::uint32_t>(row.size());
+        stream_->flush = end == RowEnd::StripEnd ? SYNC_FLUSH : NO_FLUSH;
+        stream_->end_of_stream = end == RowEnd::StreamEnd;
+        do {
+            stream_->avail_out = chunks.room();
+            stream_->next_out = chunks.next();
+            // Only arguments made here could be refused, and they are valid.
+            isal_deflate(stream_.get());
+            chunks.wrote(stream_->next_out);
+        } while (stream_->avail_out == 0);
+    }
+
+private:
+    std::unique_ptr<isal_zstream> stream_;  // 80 KiB: too large for a pool thread's stack
+    std::vector<std::uint8_t> levelBuffer_;
+};
+
+void deflateRows(const QImage& image, Strip& strip) {
+    Deflater deflater;
     ChunkWriter chunks(expectedDeflatedBytes(image, strip));
     if (strip.firstRow == 0) {
         chunks.append(kZlibHeader);
@@ -169,15 +206,10 @@ void deflateRows(const QImage& image, Strip& strip) {
         filterUp(rgb, above, row);
         std::swap(rgb, above);
         strip.adler = adler32(strip.adler, row.data(), row.size());
-        stream.next_in = row.data();
-        stream.avail_in = row.size();
-        const int flush = y + 1 < strip.endRow ? Z_NO_FLUSH : strip.last ? Z_FINISH : Z_SYNC_FLUSH;
-        do {
-            stream.avail_out = chunks.room();
-            stream.next_out = chunks.next();
-            deflate(&stream, flush);
-            chunks.wrote(stream.next_out);
-        } while (stream.avail_out == 0);
+        const RowEnd end = y + 1 < strip.endRow ? RowEnd::None
+                           : strip.last         ? RowEnd::StreamEnd
+                                                : RowEnd::StripEnd;
+        deflater.deflate(row, chunks, end);
     }
     strip.chunks = chunks.finish();
 }
